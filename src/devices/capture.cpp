@@ -88,23 +88,8 @@ void CaptureWriter::writeHeld(const std::string& name) {
 }
 
 void CaptureWriter::report(int number) {
-  std::string text;
-  switch (number) {
-    case platform::fileerr::BadFileNameOrNumber:
-      text = "\r\n  ";
-      break;
-    case platform::fileerr::FileNotFound:
-      text = "\r\n   ";
-      break;
-    default:
-      break;
-  }
   // "Path not found" comes here only when the folder could not be made.
-  const std::string_view known = platform::fileErrorText(number);
-  if (!known.empty())
-    text += known;
-  else
-    text = heading_ + platform::numberText(number);
+  const std::string text = platform::fileErrorMessage(number, heading_);
   // One box per run of failures: a failure that repeats, while the box is
   // open or after it was closed, shows none until a batch is written again
   // (a read-only folder would otherwise bring a box for every batch).

@@ -261,6 +261,26 @@ std::string_view fileErrorText(int number) {
   }
 }
 
+std::string fileErrorMessage(int number, std::string_view heading) {
+  const std::string_view text = fileErrorText(number);
+  if (text.empty()) return std::string(heading) + std::to_string(number);
+  switch (number) {
+    case fileerr::BadFileNameOrNumber:
+      return "\r\n  " + std::string(text);
+    case fileerr::FileNotFound:
+      return "\r\n   " + std::string(text);
+    default:
+      return std::string(text);
+  }
+}
+
+std::string fileErrorMessage(int number, std::string_view heading, std::string_view path) {
+  std::string text = fileErrorMessage(number, heading);
+  text += "\r\n\r\nFilename > ";
+  text += path;
+  return text;
+}
+
 int fileErrorNumber(const std::error_code& ec, bool folderMissing) {
   if (!ec) return 0;
   if (ec.category() != std::generic_category() && ec.category() != std::system_category())

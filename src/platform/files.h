@@ -43,6 +43,14 @@ inline constexpr int PathNotFound = 76;
 // own line breaks and headings around it.
 std::string_view fileErrorText(int number);
 
+// The message of a failed file operation: the shared text for the numbers of
+// the table (52 and 53 on a line of their own), otherwise the operation's
+// heading followed by the number.
+std::string fileErrorMessage(int number, std::string_view heading);
+// The same followed by the file it concerns: two CR LFs, "Filename > " and
+// the path, so the user knows which file or folder to look at.
+std::string fileErrorMessage(int number, std::string_view heading, std::string_view path);
+
 // Maps an operating-system error to a file error number (ENOENT on the file 53,
 // on a folder of the path 76, EACCES/EPERM/EROFS 70, ENOSPC 61, EISDIR 75, ...).
 int fileErrorNumber(const std::error_code& ec, bool folderMissing = false);

@@ -209,7 +209,7 @@ void TextExport::ConvertRawDataFile() {
   } catch (...) {
     const int number = platform::failureNumber();
     a.messages().beep();
-    a.messages().show(recordFileErrorMessage(number, kSaveNewFile), platform::msg::OkOnly, "");
+    a.messages().show(platform::fileErrorMessage(number, kSaveNewFile), platform::msg::OkOnly, "");
     // The rows written before the failure stay.
     try {
       if (out) out->close();

@@ -210,9 +210,8 @@ void FolderManager::PurgeFilesButton_Click() {
   }
   if (failure != 0) {
     app_.messages().beep();
-    app_.messages().show(
-        recordFileErrorMessage(failure, "Error Number at Purge Files ") + "\r\n\r\nFilename > " + failedPath,
-        platform::msg::OkOnly, "");
+    app_.messages().show(platform::fileErrorMessage(failure, "Error Number at Purge Files ", failedPath),
+                         platform::msg::OkOnly, "");
   }
   populatedirectory();
 }

@@ -185,7 +185,7 @@ void DataFileLoaders::load(const LoaderControls& c) {
 
 void DataFileLoaders::failed(const LoaderControls& c, int number, const std::string& path) {
   app_.messages().beep();
-  std::string text = recordFileErrorMessage(number, "Error Reading INI file ");
+  std::string text = platform::fileErrorMessage(number, "Error Reading INI file ", path);
   namespace fe = platform::fileerr;
   const bool clearFile = number == fe::BadFileNameOrNumber || number == fe::FileNotFound ||
                          number == fe::PathNotFound || (c.efis && number == fe::BadFileName);
@@ -206,7 +206,6 @@ void DataFileLoaders::failed(const LoaderControls& c, int number, const std::str
       f.EMS_FILE.setValue(false);
     }
   }
-  text += "\r\n\r\nFilename > " + path;
   app_.messages().show(text, platform::msg::OkOnly, "");
 }
 

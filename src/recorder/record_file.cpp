@@ -89,19 +89,6 @@ bool startsSection(std::string_view text) {
 
 }  // namespace
 
-std::string recordFileErrorMessage(int number, std::string_view heading) {
-  const std::string_view text = platform::fileErrorText(number);
-  if (text.empty()) return std::string(heading) + platform::numberText(number);
-  switch (number) {
-    case platform::fileerr::BadFileNameOrNumber:
-      return "\r\n  " + std::string(text);
-    case platform::fileerr::FileNotFound:
-      return "\r\n   " + std::string(text);
-    default:
-      return std::string(text);
-  }
-}
-
 std::string Recorder::recordFilePath() const {
   shell::Form1& f1 = app_.form1();
   const std::string& tip = f1.RecordFileName.toolTip();
@@ -235,7 +222,7 @@ void Recorder::report(const Failure& failure) {
   if (failing_ || fileErrorBox_.open()) return;
   failing_ = true;
   app_.messages().beep();
-  fileErrorBox_.show(app_.messages(), recordFileErrorMessage(failure.number, failure.heading),
+  fileErrorBox_.show(app_.messages(), platform::fileErrorMessage(failure.number, failure.heading),
                      platform::msg::OkOnly, "");
 }
 

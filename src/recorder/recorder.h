@@ -21,11 +21,6 @@ class Playback;
 class RecordLists;
 class TextExport;
 
-// The message a failed record-file write shows: the shared file-error text for
-// the numbers of the table (52 and 53 on a line of their own), otherwise the
-// operation's heading followed by the number.
-std::string recordFileErrorMessage(int number, std::string_view heading);
-
 class Recorder {
  public:
   explicit Recorder(App& app);

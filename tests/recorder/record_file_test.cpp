@@ -522,9 +522,8 @@ TEST(RecordFileMessages, TextsByErrorNumber) {
       {6, "Error Number at Save Data File 6"},
       {999, "Error Number at Save Data File 999"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(recorder::recordFileErrorMessage(c.number, heading), c.text) << c.number;
-  EXPECT_EQ(recorder::recordFileErrorMessage(5, "Error Number at Save New File "),
+  for (const Case& c : cases) EXPECT_EQ(platform::fileErrorMessage(c.number, heading), c.text) << c.number;
+  EXPECT_EQ(platform::fileErrorMessage(5, "Error Number at Save New File "),
             "Error Number at Save New File 5");
 }
 
