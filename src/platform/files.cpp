@@ -174,16 +174,13 @@ DateTime localTime(std::int64_t seconds, std::int64_t nanoseconds) {
   return t;
 }
 
-// Fills size, times and kind of one folder entry; false when it has gone.
+// Fills size, times and kind of one folder entry, a link's own (never what it
+// points to); false when it has gone.
 bool describeEntry(int dirFd, const char* name, FolderEntry& e) {
 #ifdef STATX_BTIME
   constexpr unsigned kMask = STATX_BASIC_STATS | STATX_BTIME;
   struct statx sx {};
-  int r = ::statx(dirFd, name, AT_STATX_SYNC_AS_STAT, kMask, &sx);
-  // A dangling link still shows, with its own size and times.
-  if (r != 0 && errno == ENOENT)
-    r = ::statx(dirFd, name, AT_STATX_SYNC_AS_STAT | AT_SYMLINK_NOFOLLOW, kMask, &sx);
-  if (r == 0) {
+  if (::statx(dirFd, name, AT_STATX_SYNC_AS_STAT | AT_SYMLINK_NOFOLLOW, kMask, &sx) == 0) {
     e.size = sx.stx_size;
     e.isFolder = S_ISDIR(sx.stx_mode);
     e.modified = localTime(sx.stx_mtime.tv_sec, sx.stx_mtime.tv_nsec);
@@ -196,8 +193,7 @@ bool describeEntry(int dirFd, const char* name, FolderEntry& e) {
   if (errno != ENOSYS) return false;
 #endif
   struct stat st {};
-  if (::fstatat(dirFd, name, &st, 0) != 0 && ::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-    return false;
+  if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
   e.size = static_cast<std::uint64_t>(st.st_size);
   e.isFolder = S_ISDIR(st.st_mode);
   e.modified = localTime(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
@@ -509,16 +505,49 @@ void removeFile(const std::string& path) {
   if (::unlink(p.c_str()) != 0) fail(errno, p);
 }
 
-void removeListedFile(const std::string& path) {
-  const std::string p = nativePath(path);
-  struct stat st {};
-  if (::lstat(p.c_str(), &st) != 0) {
-    if (errno == ENOENT) return;
-    fail(errno, p);
+// ---- Entries of a listed folder
+
+ListedFolder::ListedFolder(const std::string& path) : path_(nativePath(path)) {
+  // The folder itself may be reached through a link (the setting names it);
+  // its entries never are followed.
+  do {
+    fd_ = ::open(path_.empty() ? "." : path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) openError_ = errno;
+}
+
+ListedFolder::~ListedFolder() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string ListedFolder::pathOf(std::string_view name) const {
+  if (path_.empty()) return std::string(name);
+  std::string p = path_;
+  if (p.back() != '/') p.push_back('/');
+  p += name;
+  return p;
+}
+
+void ListedFolder::remove(std::string_view name) const {
+  const std::string path = pathOf(name);
+  // Only a name of an entry of this folder: never a path through it.
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos)
+    throw FileError(fileerr::BadFileName, path);
+  if (fd_ < 0) {
+    const std::error_code ec(openError_, std::generic_category());
+    throw FileError(fileErrorNumber(ec, openError_ == ENOENT), path);
   }
-  if (S_ISDIR(st.st_mode)) fail(EISDIR, p);
-  if (!S_ISLNK(st.st_mode) && (st.st_mode & S_IWUSR) == 0) fail(EACCES, p);
-  if (::unlink(p.c_str()) != 0 && errno != ENOENT) fail(errno, p);
+  const std::string entry(name);
+  struct stat st {};
+  if (::fstatat(fd_, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return;
+    throw FileError(fileErrorNumber(std::error_code(errno, std::generic_category())), path);
+  }
+  if (S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
+  if (!S_ISLNK(st.st_mode) && (st.st_mode & S_IWUSR) == 0) throw FileError(fileerr::PermissionDenied, path);
+  if (::unlinkat(fd_, entry.c_str(), 0) != 0 && errno != ENOENT)
+    throw FileError(fileErrorNumber(std::error_code(errno, std::generic_category())), path);
 }
 
 // ---- A file written anew

@@ -114,10 +114,35 @@ void writeBytes(const std::string& path, std::string_view data);
 void writeBytesAtomic(const std::string& path, std::string_view data);
 std::string readBytes(const std::string& path);
 void removeFile(const std::string& path);
-// Removes one file of a folder listing: exactly that name (never a pattern)
-// and never a folder (75). A file whose owner write permission is off is
-// read-only and stays (70); a file already gone counts as removed.
-void removeListedFile(const std::string& path);
+
+// A folder whose listed entries are removed by name. The folder (a setting,
+// mapped by nativePath) is opened once; every name is then taken exactly as
+// the listing gave it and relative to that folder: a backslash in it is a
+// character like any other, and a name that is empty, ".", "..", or holds a
+// "/" or a NUL is refused (64), so a removal never reaches past the folder's
+// own entries.
+class ListedFolder {
+ public:
+  // Never throws a FileError: a folder that cannot be opened fails each
+  // removal with the error of the opening.
+  explicit ListedFolder(const std::string& path);
+  ~ListedFolder();
+  ListedFolder(const ListedFolder&) = delete;
+  ListedFolder& operator=(const ListedFolder&) = delete;
+
+  // The native path of an entry, as a message names it.
+  std::string pathOf(std::string_view name) const;
+  // Removes exactly the entry named (never a pattern): a link as a link,
+  // never what it points to; never a folder (75). A file whose owner write
+  // permission is off is read-only and stays (70); an entry already gone
+  // counts as removed. Throws FileError naming pathOf(name).
+  void remove(std::string_view name) const;
+
+ private:
+  std::string path_;  // native
+  int fd_ = -1;
+  int openError_ = 0;
+};
 
 // A file written anew, as a stream: the bytes go to a temporary file beside
 // it, which takes the file's place under its name when closed. A reader that
@@ -184,8 +209,12 @@ class PendingLines {
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 
+// One entry of a folder as it is itself. A link is an entry of its own, with
+// its own size and times, and never a folder, whatever it points to: a
+// listing never reaches past the folder, so what the listing counts is what
+// removing its entries (ListedFolder) takes away.
 struct FolderEntry {
-  std::string name;  // file name without folder
+  std::string name;  // file name without folder, the bytes as the folder holds them
   std::string path;  // full native path
   std::uint64_t size = 0;
   DateTime created;  // local time (the change time where no birth time is kept)
@@ -194,7 +223,8 @@ struct FolderEntry {
   DateTime modified;
   bool isFolder = false;
 };
-// Entries of a folder, sorted by name; throws FileError when it cannot be read.
+// Entries of a folder (a setting, mapped by nativePath), sorted by name;
+// throws FileError when it cannot be read.
 std::vector<FolderEntry> listFolder(const std::string& path);
 
 // The path rule of settings: a Windows-style path keeps working. "C:\" (any
@@ -202,8 +232,9 @@ std::vector<FolderEntry> listFolder(const std::string& path);
 // separators; a POSIX path is used as it is. "C:\RAZERI VAREROZE" becomes
 // "<home>/RAZERI VAREROZE".
 std::string nativePath(std::string_view settingPath);
-// Joins a folder (a setting, mapped by nativePath) and a file name with one
-// separator.
+// Joins a folder (a setting, mapped by nativePath) and a typed file name with
+// one separator; backslashes in the name are separators too. A name read from
+// a folder is not a typed path: ListedFolder takes it as it is.
 std::string joinPath(std::string_view folder, std::string_view fileName);
 
 struct PathParts {

@@ -160,8 +160,9 @@ void FolderManager::ReturnButton_Click() {
   app_.form6().hide();
 }
 
-// Exactly the one file named, never a pattern and never the folder; one that
-// cannot be deleted (read-only among them) stays, without a message.
+// Exactly the one entry of the recorder folder named, by the name as the
+// listing read it (a link as a link), never a pattern and never a folder; one
+// that cannot be deleted (read-only among them) stays, without a message.
 void FolderManager::DeleteFileButton_Click() {
   Form6& f = app_.form6();
   const platform::ListView& list = f.ListView1;
@@ -174,15 +175,17 @@ void FolderManager::DeleteFileButton_Click() {
                                           msg::YesNo + msg::Critical + msg::DefaultButton2, "DELETE FILE");
   if (answer == msg::ResultYes && !name.empty()) {
     try {
-      platform::removeListedFile(platform::joinPath(app_.form1().RecorderFolderName.caption(), name));
+      platform::ListedFolder(app_.form1().RecorderFolderName.caption()).remove(name);
     } catch (const platform::FileError&) {
     }
   }
   populatedirectory();
 }
 
-// No question is asked. A file that cannot be deleted is skipped and the
-// purge goes on; one message at the end tells of the first such file.
+// No question is asked. The entries of the recorder folder go by the names
+// the listing read, as DELETE FILE takes them. A file that cannot be deleted
+// is skipped and the purge goes on; one message at the end tells of the first
+// such file.
 void FolderManager::PurgeFilesButton_Click() {
   Form6& f = app_.form6();
   SortColumn = 2;
@@ -194,13 +197,12 @@ void FolderManager::PurgeFilesButton_Click() {
   for (const ClassRow& row : kClassRows)
     limits.push_back({row.type, platform::readNumber((f.*row.limit).caption()),
                       platform::readNumber((f.*row.size).caption()), row.unit});
-  const std::string folder = app_.form1().RecorderFolderName.caption();
+  const platform::ListedFolder folder(app_.form1().RecorderFolderName.caption());
   int failure = 0;
   std::string failedPath;
   for (const std::string& name : purgePlan(listed_, limits)) {
-    const std::string path = platform::joinPath(folder, name);
     try {
-      platform::removeListedFile(path);
+      folder.remove(name);
     } catch (const platform::FileError& e) {
       if (failure == 0) {
         failure = e.number();

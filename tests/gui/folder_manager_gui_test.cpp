@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -105,6 +106,41 @@ TEST_F(FolderWidgets, ListingColumnClickPurgeAndDeleteOnScreen) {
   EXPECT_EQ(boxes.texts[0], "DELETE -  notes.csv\r\n\r\nDo you want to continue ?");
   EXPECT_FALSE(platform::fileExists(records + "/notes.csv"));
   EXPECT_EQ(view->model()->rowCount(), 6);
+}
+
+// A row whose name is not UTF-8 and holds a backslash, clicked and deleted on
+// screen, beside a link named like the part before the backslash: exactly
+// that entry goes; the link and the folder it leads to stay as they were.
+TEST_F(FolderWidgets, DeleteFileOnARowWhoseNameIsNotPlainText) {
+  const std::string outside = folder.path().toStdString() + "/outside";
+  platform::createFolder(outside);
+  testsupport::writeFile(outside + "/b\xe9.DAT", "outside");
+  std::filesystem::create_symlink(outside, records + "/a");
+  const std::string name = "a\\b\xe9.DAT";
+  testsupport::writeFile(records + "/" + name, "listed");
+  make("notes.csv", 7);
+  const auto outsideBefore = testsupport::folderTree(outside);
+  recorder::Form6& f6 = app->form6();
+  app->recorder().populatedirectory();
+  f6.show();
+  guitest::processPending();
+  auto* view = find<QTreeView>(f6, "ListView1");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->model()->rowCount(), 3);
+  const auto& items = f6.ListView1.items();
+  const auto row = static_cast<int>(
+      std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.text == name; }) -
+      items.begin());
+  ASSERT_LT(row, 3);
+  click(view->viewport(), view->visualRect(view->model()->index(row, 0)).center());
+  click(find<QPushButton>(f6, "DeleteFileButton"));
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "DELETE -  " + name + "\r\n\r\nDo you want to continue ?");
+  EXPECT_EQ(shownNames(view), (std::vector<std::string>{"a", "notes.csv"}));
+  const auto left = testsupport::folderTree(records);
+  EXPECT_EQ(left.count(name), 0u);
+  EXPECT_EQ(left.size(), 2u);
+  EXPECT_EQ(testsupport::folderTree(outside), outsideBefore);
 }
 
 }  // namespace

@@ -459,19 +459,69 @@ TEST_F(FilesTest, NewFileKeepsTheWholeLinesOfAFailedWrite) {
 
 TEST_F(FilesTest, RemovingAListedFileTakesExactlyThatFile) {
   for (const char* name : {"a*b", "ab", "aXb"}) writeBytes(in(name), "x");
-  removeListedFile(in("a*b"));
+  const ListedFolder folder(dir_);
+  folder.remove("a*b");
   EXPECT_FALSE(fileExists(in("a*b")));
   EXPECT_TRUE(fileExists(in("ab")));
   EXPECT_TRUE(fileExists(in("aXb")));
   // Gone already: removed.
-  EXPECT_EQ(errorOf([&] { removeListedFile(in("a*b")); }), 0);
+  EXPECT_EQ(errorOf([&] { folder.remove("a*b"); }), 0);
   // Never a folder, never a read-only file (also for a user who could).
   createFolder(in("sub"));
-  EXPECT_EQ(errorOf([&] { removeListedFile(in("sub")); }), 75);
+  EXPECT_EQ(errorOf([&] { folder.remove("sub"); }), 75);
   EXPECT_TRUE(folderExists(in("sub")));
   ::chmod(in("ab").c_str(), 0444);
-  EXPECT_EQ(errorOf([&] { removeListedFile(in("ab")); }), 70);
+  EXPECT_EQ(errorOf([&] { folder.remove("ab"); }), 70);
   EXPECT_TRUE(fileExists(in("ab")));
+  try {
+    folder.remove("ab");
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.path(), in("ab"));
+  }
+  // A folder that is not there fails every removal.
+  EXPECT_EQ(errorOf([&] { ListedFolder(in("none")).remove("ab"); }), 76);
+}
+
+// A name is an entry of the folder and nothing else: one that would name a
+// path through the folder, or the folder itself or its parent, is refused
+// and nothing changes, even where a link would lead to a file by it.
+TEST_F(FilesTest, ListedFolderRefusesNamesThatAreNotEntries) {
+  createFolder(in("rec"));
+  createFolder(in("out"));
+  writeBytes(in("out/b.DAT"), "outside");
+  fs::create_symlink(in("out"), in("rec/a"));
+  writeBytes(in("rec/x"), "x");
+  const ListedFolder folder(in("rec"));
+  for (const std::string& name : {std::string("a/b.DAT"), std::string("/b.DAT"), std::string(""),
+                                  std::string("."), std::string(".."), std::string("x\0y", 3)}) {
+    EXPECT_EQ(errorOf([&] { folder.remove(name); }), 64) << name;
+  }
+  EXPECT_EQ(readBytes(in("out/b.DAT")), "outside");
+  EXPECT_EQ(readBytes(in("rec/x")), "x");
+  EXPECT_TRUE(folderExists(in("rec")));
+}
+
+// A link is listed as itself: its own size and never a folder, whatever it
+// points to, dangling or not.
+TEST_F(FilesTest, ListingShowsLinksAsTheirOwnEntries) {
+  createFolder(in("rec"));
+  createFolder(in("out"));
+  writeBytes(in("out/big.DAT"), std::string(5000, 'x'));
+  const std::string toFile = in("out/big.DAT");
+  const std::string toFolder = in("out");
+  const std::string dangling = in("out/none");
+  fs::create_symlink(toFile, in("rec/file.lnk"));
+  fs::create_symlink(toFolder, in("rec/folder.lnk"));
+  fs::create_symlink(dangling, in("rec/gone.lnk"));
+  const auto entries = listFolder(in("rec"));
+  ASSERT_EQ(entries.size(), 3u);
+  const std::string targets[] = {toFile, toFolder, dangling};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    SCOPED_TRACE(entries[i].name);
+    EXPECT_FALSE(entries[i].isFolder);
+    EXPECT_EQ(entries[i].size, targets[i].size());
+    EXPECT_GT(entries[i].createdAt, 0);
+  }
 }
 
 TEST(NativePath, DriveLettersMapToTheHomeFolder) {

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -114,19 +115,19 @@ class FolderManagerTest : public testsupport::AppTest {
   recorder::FolderManager& manager() { return app->recorder().folderManager(); }
 
   std::string path(const std::string& name) const { return folder + "/" + name; }
-  // A file of `size` bytes (sparse), created after every file made before it
+  // A file of `size` bytes (sparse), created after every entry of the folder
   // by the file system's clock: the wait ends when the clock has moved on.
   void make(const std::string& name, std::uint64_t size) {
+    std::int64_t newest = 0;
+    for (const platform::FolderEntry& e : platform::listFolder(folder))
+      newest = std::max(newest, e.createdAt);
     for (;;) {
       testsupport::writeFile(path(name), "");
       std::filesystem::resize_file(path(name), size);
       std::int64_t created = 0;
       for (const platform::FolderEntry& e : platform::listFolder(folder))
         if (e.name == name) created = e.createdAt;
-      if (created > lastCreated_) {
-        lastCreated_ = created;
-        return;
-      }
+      if (created > newest) return;
       std::filesystem::remove(path(name));
     }
   }
@@ -155,9 +156,6 @@ class FolderManagerTest : public testsupport::AppTest {
   }
 
   std::string folder;
-
- private:
-  std::int64_t lastCreated_ = 0;
 };
 
 constexpr platform::OleColor kBlack = platform::color::Black;
@@ -304,6 +302,90 @@ TEST_F(FolderManagerTest, DeleteFileAsksThenDeletesExactlyTheSelectedFile) {
     EXPECT_EQ(platform.messages.shown[i].buttons, want.buttons);
     EXPECT_EQ(platform.messages.shown[i].title, want.title);
   }
+}
+
+// Beside the recorder folder, a folder that no entry of the recorder folder
+// may reach: the file that the path rule of settings would make of a name
+// with a backslash (through a link named like the part before it), a link's
+// target file and a link's target folder.
+class FolderManagerNamesTest : public FolderManagerTest {
+ protected:
+  FolderManagerNamesTest() : outside(homeDir.path() + "/outside") {
+    platform::createFolder(outside + "/dir");
+    testsupport::writeFile(outside + "/b.DAT", "outside b.DAT");
+    testsupport::writeFile(outside + "/target.DAT", "a link's target");
+    testsupport::writeFile(outside + "/dir/inner.DAT", "in a linked folder");
+  }
+  void link(const std::string& name, const std::string& target) {
+    std::filesystem::create_symlink(target, path(name));
+  }
+  Strings entries() {
+    Strings out;
+    for (const auto& [name, what] : testsupport::folderTree(folder)) out.push_back(name);
+    return out;
+  }
+
+  std::string outside;
+};
+
+// DELETE FILE takes the selected entry by its name as the folder holds it
+// (a backslash is a character like any other), a link as a link; the others
+// and everything outside stay byte for byte.
+TEST_F(FolderManagerNamesTest, DeleteFileTakesExactlyTheListedEntry) {
+  link("a", outside);
+  testsupport::writeFile(path("a\\b.DAT"), "backslash");
+  testsupport::writeFile(path("line\nbreak.DAT"), "newline");
+  testsupport::writeFile(path("\xff\xfe latin.DAT"), "not UTF-8");
+  testsupport::writeFile(path("-rf"), "leading dash");
+  testsupport::writeFile(path("kept.DAT"), "kept");
+  platform::createFolder(path("sub"));
+  testsupport::writeFile(path("sub/inner.DAT"), "in a folder of the recorder folder");
+  link("file.lnk", outside + "/target.DAT");
+  link("folder.lnk", outside + "/dir");
+  link("inside.lnk", "kept.DAT");
+  link("sub.lnk", "sub");
+  link("dangling.lnk", outside + "/none");
+  const auto outsideBefore = testsupport::folderTree(outside);
+  manager().populatedirectory();
+
+  for (const std::string name : {"a\\b.DAT", "line\nbreak.DAT", "\xff\xfe latin.DAT", "-rf", "file.lnk",
+                                 "folder.lnk", "inside.lnk", "sub.lnk", "dangling.lnk", "a"}) {
+    SCOPED_TRACE(name);
+    const Strings listed = column(0);
+    ASSERT_TRUE(std::find(listed.begin(), listed.end(), name) != listed.end()) << "not listed";
+    auto want = testsupport::folderTree(folder);
+    want.erase(name);
+    select(name);
+    platform.messages.expect(1, platform::msg::ResultYes);
+    manager().DeleteFileButton_Click();
+    EXPECT_EQ(testsupport::folderTree(folder), want);
+    EXPECT_EQ(testsupport::folderTree(outside), outsideBefore);
+  }
+  EXPECT_EQ(column(0), Strings{"kept.DAT"});
+  EXPECT_EQ(entries(), (Strings{"kept.DAT", "sub", "sub/inner.DAT"}));
+}
+
+// PURGE FILES takes the older entries of a class by their names as the
+// folder holds them, links as links, and says nothing: all of them went.
+TEST_F(FolderManagerNamesTest, PurgeTakesExactlyTheListedEntries) {
+  link("TBRC_EMS_a", outside);
+  testsupport::writeFile(path("TBRC_EMS_a\\b.DAT"), "backslash");
+  testsupport::writeFile(path("TBRC_EMS_line\nbreak.DAT"), "newline");
+  testsupport::writeFile(path("TBRC_EMS_\xff\xfe.DAT"), "not UTF-8");
+  link("TBRC_EMS_file.lnk", outside + "/target.DAT");
+  link("TBRC_EMS_folder.lnk", outside + "/dir");
+  testsupport::writeFile(path("-rf"), "no class: never purged");
+  make("TBRC_EMS_newest.DAT", 2000);
+  const auto outsideBefore = testsupport::folderTree(outside);
+  manager().populatedirectory();
+  EXPECT_EQ(f6().EMSFiles.caption(), "7");
+  f6().SaveEMSCaptureFileSize.setCaption("0.001");
+  manager().PurgeFilesButton_Click();
+
+  EXPECT_EQ(entries(), (Strings{"-rf", "TBRC_EMS_newest.DAT"}));
+  EXPECT_EQ(testsupport::folderTree(outside), outsideBefore);
+  EXPECT_TRUE(platform.messages.shown.empty());
+  EXPECT_EQ(column(0), (Strings{"-rf", "TBRC_EMS_newest.DAT"}));
 }
 
 TEST_F(FolderManagerTest, RefreshListsNewFilesAndReturnGoesToTheMainWindow) {

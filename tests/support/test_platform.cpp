@@ -275,4 +275,19 @@ void writeFile(const std::string& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::map<std::string, std::string> folderTree(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> tree;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(path)) {
+    const std::string relative = e.path().lexically_relative(path).string();
+    if (e.is_symlink())
+      tree[relative] = "link -> " + fs::read_symlink(e.path()).string();
+    else if (e.is_directory())
+      tree[relative] = "folder";
+    else
+      tree[relative] = "file: " + readFile(e.path().string());
+  }
+  return tree;
+}
+
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -256,5 +257,9 @@ class ReadOnlyFile {
 // Reads a whole file as bytes; empty when it does not exist.
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, std::string_view bytes);
+
+// Everything under a folder, links not followed: each entry's path relative to
+// the folder, mapped to "folder", "link -> <target>" or "file: <bytes>".
+std::map<std::string, std::string> folderTree(const std::string& path);
 
 }  // namespace testsupport
