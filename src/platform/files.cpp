@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -556,9 +558,28 @@ namespace {
 
 constexpr std::size_t kWriterBuffer = std::size_t{256} << 10;
 
+// Something stands under the native path: a file, a folder or a link,
+// dangling or not (a link is not followed).
+bool standsHere(const std::string& p) {
+  struct stat st {};
+  return !p.empty() && ::lstat(p.c_str(), &st) == 0;
+}
+
+// Renames `from` to `to` only while nothing stands under `to`: 0 or the
+// operating-system error (EEXIST when something does).
+int renameIfFree(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without that rename: the name is looked at just before.
+  if (standsHere(to)) return EEXIST;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 NewFileWriter::NewFileWriter(const std::string& path) : path_(nativePath(path)) {
+  // Decided before anything is written; a link counts as it stands.
+  stood_ = standsHere(path_);
   struct stat st {};
   const bool exists = replaceable(path_, st);
   temporary_ = path_ + ".tmp-" + std::to_string(::getpid());
@@ -570,19 +591,23 @@ NewFileWriter::NewFileWriter(const std::string& path) : path_(nativePath(path)) 
 }
 
 NewFileWriter::~NewFileWriter() {
-  if (fd_ < 0) return;
-  fileLayer().close(fd_);
+  if (ending_ != Ending::Open) return;
+  if (fd_ >= 0) fileLayer().close(fd_);
   ::unlink(temporary_.c_str());
 }
 
+bool NewFileWriter::standsThere(const std::string& path) {
+  return standsHere(nativePath(path));
+}
+
 void NewFileWriter::write(std::string_view bytes) {
-  if (failed_ || fd_ < 0) throw FileError(fileerr::BadFileNameOrNumber, path_);
+  if (failure_ != 0 || ending_ != Ending::Open) throw FileError(fileerr::BadFileNameOrNumber, path_);
   buffer_ += bytes;
   if (buffer_.size() >= kWriterBuffer) flush();
 }
 
 void NewFileWriter::flush() {
-  if (buffer_.empty() || failed_) return;
+  if (buffer_.empty() || failure_ != 0 || fd_ < 0) return;
   std::size_t written = 0;
   const int e = writeAll(fd_, buffer_, written);
   if (e == 0) {
@@ -590,7 +615,7 @@ void NewFileWriter::flush() {
     buffer_.clear();
     return;
   }
-  failed_ = true;
+  failure_ = e;
   // Only whole lines stay: what reached the file after the last line end of
   // the bytes that landed is cut off again.
   const std::size_t lf = written == 0 ? std::string::npos : buffer_.rfind('\n', written - 1);
@@ -601,24 +626,56 @@ void NewFileWriter::flush() {
 }
 
 void NewFileWriter::close() {
-  if (fd_ < 0) return;
-  // A last write that fails still leaves the whole lines that reached the
-  // file in place; its error is told after that.
-  std::optional<FileError> lastWrite;
+  if (ending_ != Ending::Open) return;
   try {
     flush();
-  } catch (const FileError& error) {
-    lastWrite = error;
+  } catch (const FileError&) {
+    // Told below, once the part has ended as a given-up file does.
   }
-  int e = 0;
-  if (fileLayer().close(fd_) != 0) e = errno;
-  fd_ = -1;
-  if (e == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) e = errno;
-  if (e != 0) {
+  int e = failure_;
+  if (e == 0) {
+    const int fd = std::exchange(fd_, -1);
+    if (fileLayer().close(fd) != 0 || ::rename(temporary_.c_str(), path_.c_str()) != 0) e = errno;
+    if (e == 0) {
+      ending_ = Ending::NewFile;
+      return;
+    }
+  }
+  try {
+    abandon();
+  } catch (const FileError&) {
+    // The error that made the file incomplete is the one told.
+  }
+  fail(e, path_);
+}
+
+void NewFileWriter::abandon() {
+  if (ending_ != Ending::Open) return;
+  std::optional<FileError> error;
+  if (!stood_) {
+    try {
+      flush();
+    } catch (const FileError& e) {
+      error = e;
+    }
+  }
+  if (fd_ >= 0 && fileLayer().close(std::exchange(fd_, -1)) != 0 && !error)
+    error = FileError(fileErrorNumber(std::error_code(errno, std::generic_category())), path_);
+  if (stood_) {
+    // What stood under the name stays as it was.
     ::unlink(temporary_.c_str());
-    fail(e, path_);
+    ending_ = Ending::OldFile;
+    return;
   }
-  if (lastWrite) throw *lastWrite;
+  const int e = renameIfFree(temporary_, path_);
+  if (e == 0) {
+    ending_ = Ending::Part;
+  } else {
+    ::unlink(temporary_.c_str());
+    ending_ = Ending::Nothing;
+    if (!error) error = FileError(fileErrorNumber(std::error_code(e, std::generic_category())), path_);
+  }
+  if (error) throw *error;
 }
 
 void createFolder(const std::string& path) {

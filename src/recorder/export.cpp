@@ -29,6 +29,20 @@ constexpr std::string_view kTextFilter = "All Files (*.*)|*.*|Text Files (*.txt)
 constexpr std::string_view kContactTitles[6] = {"CONTACT  1", "CONTACT  2", "CONTACT  3",
                                                 "CONTACT  4", "CONTACT  5", "CONTACT  6"};
 
+using Ending = platform::NewFileWriter::Ending;
+
+// What a failed export's message adds: what stands under the file's name.
+std::string_view incompleteExport(Ending ending) {
+  switch (ending) {
+    case Ending::OldFile:
+      return "The export is incomplete. The file that was there is kept as it was.";
+    case Ending::Part:
+      return "The export is incomplete. The rows written before the failure are kept.";
+    default:
+      return "The export is incomplete. None of its rows are kept.";
+  }
+}
+
 // The export's EFIS titles are the recorder's, but for the altitude's.
 void efisTitles(std::string& header) {
   for (std::size_t i = 0; i < columns::kEFISTitles.size(); ++i)
@@ -196,31 +210,46 @@ void TextExport::ConvertRawDataFile() {
     out->write(header);
 
     lastPause_ = a.scheduler().nowMs() - kPauseMs;
-    if (ConvertEFISFile) efisRows(*out);
+    bool stopped = false;
+    if (ConvertEFISFile) stopped = !efisRows(*out);
     if (ConvertEMSFile) {
       const platform::PathParts parts = platform::splitPath(f.EMS_DataFileName.caption());
       a.DataFileExtension = parts.extension;
       a.DataFileDrive = parts.drive;
       a.DataFileFolder = parts.folder;
       a.DataFileNameOnly = parts.name;
-      if (f.EMSDYNON.value()) dynonRows(*out);
+      if (f.EMSDYNON.value()) stopped = !dynonRows(*out);
     }
-    out->close();
+    // A file of some of the rows never takes the place of one that stood
+    // under its name.
+    if (stopped)
+      out->abandon();
+    else
+      out->close();
   } catch (...) {
     const int number = platform::failureNumber();
-    a.messages().beep();
-    a.messages().show(platform::fileErrorMessage(number, kSaveNewFile), platform::msg::OkOnly, "");
-    // The rows written before the failure stay.
-    try {
-      if (out) out->close();
-    } catch (...) {
+    const std::string path = platform::nativePath(ConvertOutputPath);
+    // Nothing written: whatever stands under the name is untouched.
+    Ending ending = platform::NewFileWriter::standsThere(path) ? Ending::OldFile : Ending::Nothing;
+    if (out) {
+      try {
+        out->abandon();
+      } catch (...) {
+        // The first failure is the one told; the writer has ended all the same.
+      }
+      ending = out->ending();
     }
+    a.messages().beep();
+    a.messages().show(platform::fileErrorMessage(number, kSaveNewFile, path) + "\r\n\r\n" +
+                          std::string(incompleteExport(ending)),
+                      platform::msg::OkOnly, "");
   }
   endState();
 }
 
-// Each record of the EFIS file's own list, whichever file was picked last.
-void TextExport::efisRows(platform::NewFileWriter& out) {
+// Each record of the EFIS file's own list, whichever file was picked last;
+// false when the export stopped before the last.
+bool TextExport::efisRows(platform::NewFileWriter& out) {
   App& a = app_;
   const RecordStore& store = a.recorder().lists().records(PlaybackFile::EFIS);
   Progress progress(a.form2().EFIS_ProgressBar, store.count());
@@ -237,14 +266,16 @@ void TextExport::efisRows(platform::NewFileWriter& out) {
     columns::appendEFISFields(row, a);
     row += kLineEnd;
     out.write(row);
-    if (a.ConvertAbort || pauseStops()) break;
+    if (a.ConvertAbort || pauseStops()) return i + 1 == store.count();
   }
+  return true;
 }
 
 // Each record of the engine file's own list: a CSV record (a file whose
 // extension is "csv" exactly) whose decoding fails is written with what its
-// decoder left, as a bad text record is.
-void TextExport::dynonRows(platform::NewFileWriter& out) {
+// decoder left, as a bad text record is. False when the export stopped
+// before the last.
+bool TextExport::dynonRows(platform::NewFileWriter& out) {
   App& a = app_;
   const RecordStore& store = a.recorder().lists().records(PlaybackFile::Engine);
   Progress progress(a.form2().EMS_ProgressBar, store.count());
@@ -265,8 +296,9 @@ void TextExport::dynonRows(platform::NewFileWriter& out) {
     dynonFields(row, f4);
     row += kLineEnd;
     out.write(row);
-    if (a.ConvertAbort || pauseStops()) break;
+    if (a.ConvertAbort || pauseStops()) return i + 1 == store.count();
   }
+  return true;
 }
 
 // Pauses are due kPauseMs after the start of the one before, so the work in

@@ -11,6 +11,11 @@
 // repaint and a CANCEL click or a shut-down request is taken, either of which
 // ends it before another row; timer ticks and serial data wait meanwhile and
 // run once it has ended, so the rows are those of an export without pauses.
+//
+// The file is written anew and takes the place of what stood under its name
+// only when complete. An export that does not complete (CANCEL, a shut-down
+// request, a failure) leaves what stood there byte for byte, the loaded file
+// above all; where nothing stood, the rows written so far take the name.
 
 #include <cstdint>
 #include <string>
@@ -55,9 +60,10 @@ class TextExport {
  private:
   enum class Device { EFIS, EMS, GPS };
   void click(Device device);
-  // The data rows, up to the last record or a stop.
-  void efisRows(platform::NewFileWriter& out);
-  void dynonRows(platform::NewFileWriter& out);
+  // The data rows, up to the last record or a stop; false after a stop
+  // before the last record.
+  bool efisRows(platform::NewFileWriter& out);
+  bool dynonRows(platform::NewFileWriter& out);
   // Lets the windows repaint and takes CANCEL or a shut-down request when a
   // pause is due; true when the export is to stop.
   bool pauseStops();

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -431,30 +432,118 @@ TEST_F(FilesTest, NewFileIsRefusedWhereOpeningItForWritingWouldBe) {
   EXPECT_EQ(listFolder(dir_).size(), 2u);
 }
 
-// A write that fails part-way leaves the whole lines that reached the file;
-// closing puts them in place.
-TEST_F(FilesTest, NewFileKeepsTheWholeLinesOfAFailedWrite) {
-  const testsupport::WriteFault cases[] = {
-      {"disk full in a line", 25, ENOSPC, 0, "Disk full"},
-      {"disk full in short writes", 25, ENOSPC, 3, "Disk full"},
-      {"I/O error before any byte", 0, EIO, 0, "Device I/o problem"},
-  };
-  for (const testsupport::WriteFault& c : cases) {
-    SCOPED_TRACE(c.what);
-    {
-      testsupport::FaultyFiles faults;
-      faults.fill(c);
-      NewFileWriter out(in("out.txt"));
-      out.write("line one\r\nline two\r\nline three\r\n");
-      try {
-        out.close();
-        ADD_FAILURE() << "the close did not fail";
-      } catch (const FileError& e) {
-        EXPECT_EQ(e.what(), std::string(c.message));
-      }
-    }
-    EXPECT_EQ(readBytes(in("out.txt")), c.room > 0 ? "line one\r\nline two\r\n" : "");
+// Every entry of a folder: a link as where it points, a file as its bytes.
+std::map<std::string, std::string> folderSnapshot(const std::string& folder) {
+  std::map<std::string, std::string> entries;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder))
+    entries[e.path().filename().string()] =
+        e.is_symlink() ? "-> " + fs::read_symlink(e.path()).string() : readBytes(e.path().string());
+  return entries;
+}
+
+// What stands under a name when a writer is made.
+enum class Stood { Nothing, File, Link, DanglingLink };
+void standUnder(const std::string& folder, const std::string& name, Stood stood) {
+  const std::string target = folder + "/" + name;
+  if (stood == Stood::File) writeBytes(target, "old bytes\r\n");
+  if (stood == Stood::Link) {
+    writeBytes(folder + "/elsewhere.txt", "old bytes\r\n");
+    fs::create_symlink("elsewhere.txt", target);
   }
+  if (stood == Stood::DanglingLink) fs::create_symlink("gone.txt", target);
+}
+
+// One way for a file written anew not to complete.
+struct NotComplete {
+  const char* what;
+  std::optional<testsupport::WriteFault> fault;
+  bool giveUp;  // abandon(), else close()
+  // A write long enough to go out at once fails before the end.
+  bool failsInAWrite = false;
+};
+
+// Writes three lines and ends the writer the way `way` says, expecting its
+// error where `fails`; returns how the writer ended.
+NewFileWriter::Ending endNotComplete(const std::string& target, const NotComplete& way, bool fails) {
+  testsupport::FaultyFiles faults;
+  if (way.fault) faults.fill(*way.fault);
+  NewFileWriter out(target);
+  EXPECT_EQ(out.ending(), NewFileWriter::Ending::Open);
+  out.write("line one\r\nline two\r\nline three\r\n");
+  if (way.failsInAWrite) {
+    try {
+      out.write(std::string(300000, 'x'));
+      ADD_FAILURE() << "the long write did not fail";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.number(), fileerr::DiskFull);
+    }
+  }
+  try {
+    if (way.giveUp)
+      out.abandon();
+    else
+      out.close();
+    EXPECT_FALSE(fails) << "the writer did not fail";
+  } catch (const FileError& e) {
+    EXPECT_TRUE(fails) << e.what();
+    EXPECT_EQ(e.what(), std::string(way.fault ? way.fault->message : ""));
+  }
+  return out.ending();
+}
+
+// A file written anew that does not complete, through a failed write told
+// by a write or at close, or given up, never harms what stood under its name
+// when the writer was made: a file, a link to one or a dangling link stays
+// exactly as it was, and nothing of the writer's stays behind. Under a free
+// name the whole lines written so far take the name, the gathered ones of a
+// writer given up too.
+TEST_F(FilesTest, NewFileNotCompleteKeepsWhatStoodOrItsWholeLines) {
+  const testsupport::WriteFault full{"", 25, ENOSPC, 0, "Disk full"};
+  const NotComplete ways[] = {
+      {"disk full in a line", full, false},
+      {"disk full in short writes", testsupport::WriteFault{"", 25, ENOSPC, 3, "Disk full"}, false},
+      {"I/O error before any byte", testsupport::WriteFault{"", 0, EIO, 0, "Device I/o problem"}, false},
+      {"given up", std::nullopt, true},
+      {"given up as the disk fills", full, true},
+      {"disk full in a write, then closed", full, false, true},
+      {"disk full in a write, then given up", full, true, true},
+  };
+  int n = 0;
+  for (const NotComplete& way : ways) {
+    for (const Stood stood : {Stood::Nothing, Stood::File, Stood::Link, Stood::DanglingLink}) {
+      SCOPED_TRACE(std::string(way.what) + ", stood " + std::to_string(static_cast<int>(stood)));
+      const std::string folder = in(std::to_string(++n));
+      createFolder(folder);
+      standUnder(folder, "out.txt", stood);
+      const auto before = folderSnapshot(folder);
+      // Given up, it writes nothing more over what stood there, nor after
+      // a failed write.
+      const bool fails = way.fault && (!way.giveUp || (stood == Stood::Nothing && !way.failsInAWrite));
+      const NewFileWriter::Ending ending = endNotComplete(folder + "/out.txt", way, fails);
+      if (stood != Stood::Nothing) {
+        EXPECT_EQ(ending, NewFileWriter::Ending::OldFile);
+        EXPECT_EQ(folderSnapshot(folder), before);
+        continue;
+      }
+      EXPECT_EQ(ending, NewFileWriter::Ending::Part);
+      const std::string kept = !way.fault            ? "line one\r\nline two\r\nline three\r\n"
+                               : way.fault->room > 0 ? "line one\r\nline two\r\n"
+                                                     : "";
+      EXPECT_EQ(folderSnapshot(folder), (std::map<std::string, std::string>{{"out.txt", kept}}));
+    }
+  }
+}
+
+// The lines of a writer given up take the name only while it is free: a file
+// put there meanwhile stays, and the writer's lines go.
+TEST_F(FilesTest, NewFileGivenUpNeverTakesANameTakenMeanwhile) {
+  NewFileWriter out(in("out.txt"));
+  out.write("line one\r\n");
+  writeBytes(in("out.txt"), "theirs");
+  EXPECT_EQ(errorOf([&] { out.abandon(); }), 58);
+  EXPECT_EQ(out.ending(), NewFileWriter::Ending::Nothing);
+  EXPECT_EQ(readBytes(in("out.txt")), "theirs");
+  EXPECT_EQ(listFolder(dir_).size(), 1u);
 }
 
 TEST_F(FilesTest, RemovingAListedFileTakesExactlyThatFile) {

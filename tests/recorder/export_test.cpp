@@ -233,7 +233,9 @@ TEST_F(ExportTest, MissingOutputFolderShowsPathNotFoundAndCreatesNothing) {
   platform.messages.expect();
   convert(f2().EFIS_ConvertFile, folder + "/missing/out.txt");
   ASSERT_EQ(platform.messages.shown.size(), 1u);
-  EXPECT_EQ(platform.messages.shown[0].text, "Path not found");
+  EXPECT_EQ(platform.messages.shown[0].text, "Path not found\r\n\r\nFilename > " + folder +
+                                                 "/missing/out.txt\r\n\r\n"
+                                                 "The export is incomplete. None of its rows are kept.");
   EXPECT_EQ(platform.messages.shown[0].buttons, platform::msg::OkOnly);
   EXPECT_EQ(platform.messages.shown[0].title, "");
   EXPECT_EQ(platform.messages.beeps, 1);
@@ -249,14 +251,17 @@ TEST_F(ExportTest, ReadOnlyOutputFileShowsItsTableTextAndStaysAsItWas) {
   platform.messages.expect();
   convert(f2().EFIS_ConvertFile, out);
   ASSERT_EQ(platform.messages.shown.size(), 1u);
-  EXPECT_EQ(platform.messages.shown[0].text, "Permission denied");
+  EXPECT_EQ(platform.messages.shown[0].text,
+            "Permission denied\r\n\r\nFilename > " + out +
+                "\r\n\r\nThe export is incomplete. The file that was there is kept as it was.");
   readOnly.release();
   EXPECT_EQ(testsupport::readFile(out), "old\r\n");
   expectEndState();
 }
 
-// A disk that fills part-way: the whole rows that reached it stay, the
-// message tells of it, and the end state follows.
+// A disk that fills part-way under a new name: the whole rows that reached
+// it stay, the message names the file and tells of them, and the end state
+// follows.
 TEST_F(ExportTest, DiskFullPartWayKeepsTheWholeRowsWritten) {
   chooseEFIS(write("efis.dat", linesOf(kEFISRecords)));
   const std::string complete = exportEFIS("complete.txt");
@@ -270,7 +275,9 @@ TEST_F(ExportTest, DiskFullPartWayKeepsTheWholeRowsWritten) {
     convert(f2().EFIS_ConvertFile, out);
   }
   ASSERT_EQ(platform.messages.shown.size(), 1u);
-  EXPECT_EQ(platform.messages.shown[0].text, "Disk full");
+  EXPECT_EQ(platform.messages.shown[0].text,
+            "Disk full\r\n\r\nFilename > " + out +
+                "\r\n\r\nThe export is incomplete. The rows written before the failure are kept.");
   // The first row carries values the decoder kept from the export before.
   const std::string text = testsupport::readFile(out);
   const auto fromSecondRow = [](const std::string& t) {
@@ -365,6 +372,119 @@ TEST_F(ExportPauses, ShutDownRequestEndsTheExportThenTheProgram) {
   EXPECT_TRUE(app->shell().lifecycle().shuttingDown());
   EXPECT_EQ(platform.ui.quits, 1);
 }
+
+// ---- An export that does not complete
+
+enum class Stop { Cancel, DiskFull, ShutDown };
+enum class Target { LoadedFile, OtherFile, NewName };
+struct Unfinished {
+  Stop stop;
+  Target target;
+};
+
+std::string nameOf(const Unfinished& c) {
+  static const char* const stops[] = {"Cancel", "DiskFull", "ShutDown"};
+  static const char* const targets[] = {"OverTheLoadedFile", "OverAnotherFile", "UnderANewName"};
+  return std::string(stops[static_cast<int>(c.stop)]) + targets[static_cast<int>(c.target)];
+}
+void PrintTo(const Unfinished& c, std::ostream* os) {
+  *os << nameOf(c);
+}
+
+// CANCEL at the third pause, a disk that fills in the fourth row, or a
+// shut-down request at the second pause, over the loaded file, over another
+// file or under a new name. What stood under the name stays byte for byte
+// and no temporary file stays beside it; under a new name the whole rows
+// written so far stay. Only the failure has a message: it names the file
+// and says what was kept.
+class ExportNotCompleted : public ExportPauses, public ::testing::WithParamInterface<Unfinished> {};
+
+TEST_P(ExportNotCompleted, LeavesWhatStoodUnderTheNameOrTheRowsSoFar) {
+  const Unfinished c = GetParam();
+  // The rows of the whole export, the first of which may differ: it
+  // carries values the decoder kept from the export before.
+  const std::string complete = exportEFIS("complete.txt");
+  const auto firstLines = [&](int lines) {
+    std::size_t end = 0;
+    for (int n = 0; n < lines; ++n) end = complete.find("\r\n", end) + 2;
+    return complete.substr(0, end);
+  };
+  const auto fromSecondRow = [](const std::string& t) {
+    return t.substr(t.find("\r\n", t.find("\r\n") + 2));
+  };
+
+  const std::string loaded = platform::joinPath(folder, "efis.dat");
+  const std::string out = c.target == Target::LoadedFile ? loaded
+                          : c.target == Target::OtherFile
+                              ? write("old.txt", "UNITS\tOLD\r\nan export before\r\n")
+                              : platform::joinPath(folder, "new.txt");
+  const std::optional<std::string> before =
+      c.target == Target::NewName ? std::nullopt : std::optional(testsupport::readFile(out));
+  const std::size_t files = platform::listFolder(folder).size();
+
+  const int at = platform.ui.pauses;
+  pauseSteps.resize(static_cast<std::size_t>(at) + 16);
+  int lines = 0;  // header and rows written when it stops
+  std::optional<testsupport::FaultyFiles> faults;
+  switch (c.stop) {
+    case Stop::Cancel:
+      pauseSteps[static_cast<std::size_t>(at) + 2] = [&] { f2().CancelButton.click(); };
+      lines = 4;
+      break;
+    case Stop::ShutDown:
+      pauseSteps[static_cast<std::size_t>(at) + 1] = [&] { f1().requestClose(); };
+      lines = 3;
+      break;
+    case Stop::DiskFull:
+      faults.emplace().fill(firstLines(4).size() + 17);
+      platform.messages.expect();
+      lines = 4;
+      break;
+  }
+  convert(f2().EFIS_ConvertFile, out);
+  faults.reset();
+
+  if (before) {
+    EXPECT_EQ(testsupport::readFile(out), *before);
+    EXPECT_EQ(platform::listFolder(folder).size(), files);
+  } else {
+    const std::string text = testsupport::readFile(out);
+    EXPECT_EQ(lineCount(text), lines);
+    EXPECT_EQ(fromSecondRow(text), fromSecondRow(firstLines(lines)));
+    EXPECT_EQ(platform::listFolder(folder).size(), files + 1);
+  }
+  // The loaded records play as loaded.
+  EXPECT_EQ(efisRecords().count(), static_cast<std::int32_t>(kEFISRecords.size()));
+  EXPECT_EQ(efisRecords().record(3), kEFISRecords[3]);
+
+  if (c.stop == Stop::DiskFull) {
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(platform.messages.shown[0].text,
+              "Disk full\r\n\r\nFilename > " + out + "\r\n\r\nThe export is incomplete. " +
+                  (before ? "The file that was there is kept as it was."
+                          : "The rows written before the failure are kept."));
+    EXPECT_EQ(platform.messages.shown[0].buttons, platform::msg::OkOnly);
+    EXPECT_EQ(platform.messages.shown[0].title, "");
+    EXPECT_EQ(platform.messages.beeps, 1);
+  } else {
+    EXPECT_TRUE(platform.messages.shown.empty());
+  }
+  EXPECT_EQ(app->shell().lifecycle().shuttingDown(), c.stop == Stop::ShutDown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ExportNotCompleted,
+                         ::testing::Values(Unfinished{Stop::Cancel, Target::LoadedFile},
+                                           Unfinished{Stop::Cancel, Target::OtherFile},
+                                           Unfinished{Stop::Cancel, Target::NewName},
+                                           Unfinished{Stop::DiskFull, Target::LoadedFile},
+                                           Unfinished{Stop::DiskFull, Target::OtherFile},
+                                           Unfinished{Stop::DiskFull, Target::NewName},
+                                           Unfinished{Stop::ShutDown, Target::LoadedFile},
+                                           Unfinished{Stop::ShutDown, Target::OtherFile},
+                                           Unfinished{Stop::ShutDown, Target::NewName}),
+                         [](const ::testing::TestParamInfo<Unfinished>& param) {
+                           return nameOf(param.param);
+                         });
 
 }  // namespace
 }  // namespace playbacktest
