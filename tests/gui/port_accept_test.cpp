@@ -176,7 +176,9 @@ TEST_F(PortAccept, ARefusedPortIsReportedOnceAndLeavesTheListAtNone) {
   processPending();
   click(find<QPushButton>(f, "EFIS_PortOK"));
 
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"EFISS PORT ERROR : No such file or directory"});
+  // The message names the port and the device behind it.
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{
+                             "EFISS PORT ERROR : COM43 (/nonexistent/device): No such file or directory"});
   EXPECT_EQ(f.EFIS_CommPort.text(), "NONE");
   EXPECT_EQ(list("EFIS", "CommPort")->currentText(), QStringLiteral("NONE"));
   EXPECT_EQ(app->form1().EFISCommPort.caption(), "COM43");

@@ -237,7 +237,10 @@ class ProgramLinksTest : public SerialPtyTest {
   std::unique_ptr<App> app;
 };
 
-TEST_F(ProgramLinksTest, PortsOnMissingDevicesAreRefusedInOrderWithTheSystemsText) {
+// The message names the port and the device behind it: where a link of the
+// ports folder points, or the device of the fixed rule; a port that stands
+// for no device says so.
+TEST_F(ProgramLinksTest, PortsOnMissingDevicesAreRefusedInOrderNamingThePortAndItsDevice) {
   mapPort(ports.path(), 7, "/nonexistent/gps");
   mapPort(ports.path(), 8, "/nonexistent/efis");
   settings::Form2& f = app->form2();
@@ -249,8 +252,9 @@ TEST_F(ProgramLinksTest, PortsOnMissingDevicesAreRefusedInOrderWithTheSystemsTex
   links().StartEFISPort();
   links().StartEMSPort();
   EXPECT_EQ(boxes.texts,
-            (std::vector<std::string>{"GPS PORT ERROR : " + kNoDevice, "EFISS PORT ERROR : " + kNoDevice,
-                                      "EMS PORT ERROR : " + kNoDevice}));
+            (std::vector<std::string>{"GPS PORT ERROR : COM7 (/nonexistent/gps): " + kNoDevice,
+                                      "EFISS PORT ERROR : COM8 (/nonexistent/efis): " + kNoDevice,
+                                      "EMS PORT ERROR : COM200: no device is assigned to this port"}));
   for (const platform::ComboBox* port : {&f.GPS_CommPort, &f.EFIS_CommPort, &f.EMS_CommPort})
     EXPECT_EQ(port->text(), "NONE");
   EXPECT_FALSE(links().MSPort1->PortOpen());
