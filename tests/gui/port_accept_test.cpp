@@ -184,6 +184,8 @@ TEST_F(PortAccept, ARefusedPortIsReportedOnceAndLeavesTheListAtNone) {
   EXPECT_EQ(app->form1().EFISCommPort.caption(), "COM43");
   EXPECT_EQ(configElement("EFIS_PORT_NAME"), "      <EFIS_PORT_NAME>COM43</EFIS_PORT_NAME>");
   EXPECT_FALSE(links().MSPort2->PortOpen());
+  // A port the user chose is not tried again.
+  EXPECT_FALSE(links().retrying(kEFIS));
   EXPECT_EQ(app->SourceDataAge[kEFIS], 10);
   EXPECT_EQ(screensOnView(), std::vector<std::string>{"Form2"});
   EXPECT_EQ(f.TabStrip1.selectedTab(), 1);

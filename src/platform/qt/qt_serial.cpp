@@ -100,11 +100,10 @@ void QtSerialLink::readPending() {
 
 void QtSerialLink::errorOccurred(QSerialPort::SerialPortError error) {
   // A read failure on an open line (the adapter pulled out, the device gone)
-  // closes the link without a message; its data age then runs stale.
-  if ((error == QSerialPort::ReadError || error == QSerialPort::ResourceError) && port_.isOpen()) {
-    port_.close();
-    resetBuffer();
-  }
+  // closes the link without a message and tells the program, which opens it
+  // again once the device is back; meanwhile its data age runs stale.
+  if ((error == QSerialPort::ReadError || error == QSerialPort::ResourceError) && port_.isOpen())
+    closedByDevice();
 }
 
 std::unique_ptr<SerialLink> QtSerialFactory::createLink() {
