@@ -60,6 +60,7 @@ class SerialLinks {
   // The user chose a port for the link, from the list or by typing, or
   // accepted what its list shows: from now on the list's text is the port.
   void portEdited(std::size_t link);
+
   void LoadEFIS_PortSettings();
   void LoadGPS_PortSettings();
   void LoadEMS_PortSettings();
