@@ -110,6 +110,10 @@ int main(int argc, char** argv) {
   platform::FailureLog failures(writeToStandardError, steadyMilliseconds);
   platform::setEventErrorSink(
       [&failures](const char* what, const std::string& message) { failures.add(what, message); });
+  // So are the failures reported without escaping (a link tried again while
+  // its device is away), each at its own pace.
+  platform::setFailureReport([&failures](std::string_view what, std::string_view message,
+                                         std::int64_t gapMs) { failures.add(what, message, gapMs); });
 
   platform::qt::QtScheduler scheduler;
   platform::SystemClock clock;
@@ -141,6 +145,7 @@ int main(int argc, char** argv) {
   if (!app.shell().lifecycle().shuttingDown()) writeBufferedOnTheWayOut();
   liveApp = nullptr;
   failures.finish();
+  platform::setFailureReport(nullptr);
   platform::setEventErrorSink(nullptr);
   return status;
 }

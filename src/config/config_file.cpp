@@ -1,6 +1,8 @@
 #include "config/config_file.h"
 
 #include "app/app.h"
+#include "devices/devices.h"
+#include "devices/serial_links.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "settings/form13.h"
@@ -48,6 +50,15 @@ auto at(ControlArray<C> S::*array, int index) {
 template <class Ref>
 Element text(std::string_view name, Ref ref) {
   return {name, [ref](App& a) { return std::string(ref(a).text()); },
+          [ref](App& a, std::string_view v) { ref(a).setText(v); }};
+}
+
+// A link's port: its port list's text, written as the configured port that
+// the links keep for it (a configured port refused at start-up stays in the
+// file until the user chooses another), and read back into the list.
+template <class Ref>
+Element portName(std::string_view name, std::size_t link, Ref ref) {
+  return {name, [link](App& a) { return a.devices().links().configuredPort(link); },
           [ref](App& a, std::string_view v) { ref(a).setText(v); }};
 }
 
@@ -126,7 +137,7 @@ std::vector<Section> buildSections() {
 
   s.push_back({"COMM_PORTS",
                {
-                   text("EFIS_PORT_NAME", at(&Form2::EFIS_CommPort)),
+                   portName("EFIS_PORT_NAME", kEFIS, at(&Form2::EFIS_CommPort)),
                    text("EFIS_PORT_SPEED", at(&Form2::EFIS_PortSpeed)),
                    text("EFIS_PORT_PARITY", at(&Form2::EFIS_PortParity)),
                    text("EFIS_PORT_DATA_LENGTH", at(&Form2::EFIS_PortDataBits)),
@@ -139,7 +150,7 @@ std::vector<Section> buildSections() {
                    rate("EFIS_MAIN_UPDATE", at(&Form1::MainInterval), at(&Form2::EFISUpdateRate)),
                    rate("EFIS_INSTRUMENT_UPDATE", at(&Form1::EFISInterval), at(&Form2::MainUpdateRate)),
                    check("EFIS_COMM_CAPTURE", at(&Form2::RecordFileRawEFIS)),
-                   text("EMS_PORT_NAME", at(&Form2::EMS_CommPort)),
+                   portName("EMS_PORT_NAME", kEMS, at(&Form2::EMS_CommPort)),
                    text("EMS_PORT_SPEED", at(&Form2::EMS_PortSpeed)),
                    text("EMS_PORT_PARITY", at(&Form2::EMS_PortParity)),
                    text("EMS_PORT_DATA_LENGTH", at(&Form2::EMS_PortDataBits)),
@@ -150,7 +161,7 @@ std::vector<Section> buildSections() {
                    toolTip("EMS_READ_DATA_FILE_NAME", at(&Form2::EMS_DataFileName)),
                    thenReadFromPort(check("EMS_COMM_CAPTURE", at(&Form2::RecordFileRawEMS)),
                                     at(&Form2::EMS_COMM), at(&Form2::EMS_FILE)),
-                   text("GPS_PORT_NAME", at(&Form2::GPS_CommPort)),
+                   portName("GPS_PORT_NAME", kGPS, at(&Form2::GPS_CommPort)),
                    text("GPS_PORT_SPEED", at(&Form2::GPS_PortSpeed)),
                    text("GPS_PORT_PARITY", at(&Form2::GPS_PortParity)),
                    text("GPS_PORT_DATA_LENGTH", at(&Form2::GPS_PortDataBits)),

@@ -9,6 +9,7 @@
 #include "devices/efis_decoder.h"
 #include "devices/gps_decoder.h"
 #include "devices/gr_decoder.h"
+#include "platform/failure_log.h"
 #include "platform/numbers.h"
 #include "settings/form2.h"
 #include "settings/settings.h"
@@ -29,6 +30,23 @@ constexpr std::array<std::string_view, 3> kStopBits{"1", "1.5", "2"};
 constexpr std::array<std::string_view, 4> kFlows{"NONE", "RTS/CTS", "DSR/DTR", "Xon/Xoff"};
 // The link's code of each flow entry (3 is never used).
 constexpr std::array<int, 4> kFlowCodes{0, 1, 2, 4};
+
+// While it lives, the port lists' changes are the program's own, not the
+// user's choice of a port.
+class OwnPortText {
+ public:
+  explicit OwnPortText(bool& flag) : flag_(flag), outer_(flag) { flag_ = true; }
+  ~OwnPortText() { flag_ = outer_; }
+  OwnPortText(const OwnPortText&) = delete;
+  OwnPortText& operator=(const OwnPortText&) = delete;
+
+ private:
+  bool& flag_;
+  bool outer_;
+};
+
+// The links as failure lines name them, by link index.
+constexpr std::array<std::string_view, 3> kRetryNames{"GPS link", "EFIS link", "EMS link"};
 
 // The two Grand Rapids frame headers, which serve as read delimiters.
 constexpr std::string_view kHeaderFEFEFE = "\xFE\xFE\xFE";
@@ -92,7 +110,13 @@ SerialLinks::SerialLinks(App& app)
     : app_(app),
       captureEFIS_(app, "EFIS", "TBRC_EFIS_", 1, "Error Number at Capture EFIS File "),
       captureEMS_(app, "EMS", "TBRC_EMS_", 5, "Error Number at Capture EMS File "),
-      captureGPS_(app, "GPS", "TBRC_GPS_", 10, "Error Number at Capture GPS File ") {}
+      captureGPS_(app, "GPS", "TBRC_GPS_", 10, "Error Number at Capture GPS File ") {
+  for (std::size_t link : {kGPS, kEFIS, kEMS}) {
+    retry_[link] = std::make_unique<platform::Timer>(
+        app.scheduler(), std::string(kRetryNames[link]) + " retry", kRetryInterval, false);
+    retry_[link]->onTick = [this, link] { retryTick(link); };
+  }
+}
 
 SerialLinks::~SerialLinks() = default;
 
@@ -101,7 +125,7 @@ void SerialLinks::wire(ScreenId id) {
 }
 
 void SerialLinks::createPorts() {
-  auto make = [this](std::unique_ptr<platform::SerialLink>& link,
+  auto make = [this](std::unique_ptr<platform::SerialLink>& link, std::size_t index,
                      void (SerialLinks::*handler)(const std::string&)) {
     if (link) return;
     link = app_.services().serial.createLink();
@@ -109,10 +133,11 @@ void SerialLinks::createPorts() {
     // and waits for its end.
     link->setEventHold(&app_.scheduler().hold());
     link->OnRead = [this, handler](const std::string& data) { (this->*handler)(data); };
+    link->OnClosedByDevice = [this, index] { closedByDevice(index); };
   };
-  make(MSPort1, &SerialLinks::MSPort1_OnRead);
-  make(MSPort2, &SerialLinks::MSPort2_OnRead);
-  make(MSPort3, &SerialLinks::MSPort3_OnRead);
+  make(MSPort1, kGPS, &SerialLinks::MSPort1_OnRead);
+  make(MSPort2, kEFIS, &SerialLinks::MSPort2_OnRead);
+  make(MSPort3, kEMS, &SerialLinks::MSPort3_OnRead);
 }
 
 SerialLinks::Device SerialLinks::device(std::size_t link) {
@@ -145,54 +170,153 @@ platform::SerialLink& SerialLinks::port(std::size_t link) {
 // ---- Opening and closing
 
 void SerialLinks::StartGPSPort() {
-  startPort(kGPS, portNumberOf(device(kGPS).commPort.text()));
+  startPort(kGPS, portNumber(kGPS), Origin::User);
 }
 
 void SerialLinks::StartEFISPort() {
-  // The EFIS port number is taken as a whole number (halves to even).
-  startPort(kEFIS, platform::roundHalfEven(portNumberOf(device(kEFIS).commPort.text())));
+  startPort(kEFIS, portNumber(kEFIS), Origin::User);
 }
 
 void SerialLinks::StartEMSPort() {
-  startPort(kEMS, portNumberOf(device(kEMS).commPort.text()));
+  startPort(kEMS, portNumber(kEMS), Origin::User);
 }
 
-void SerialLinks::startPort(std::size_t link, double n) {
+void SerialLinks::openConfiguredLinks() {
+  for (std::size_t link : {kGPS, kEFIS, kEMS}) startPort(link, portNumber(link), Origin::Configuration);
+}
+
+double SerialLinks::portNumber(std::size_t link) {
+  const double n = portNumberOf(device(link).commPort.text());
+  // The EFIS port number is taken as a whole number (halves to even).
+  return link == kEFIS ? platform::roundHalfEven(n) : n;
+}
+
+void SerialLinks::startPort(std::size_t link, double n, Origin origin) {
+  // The link is opened afresh: whatever it was trying, and the port kept
+  // from an earlier refusal, end here.
+  stopRetry(link);
+  openings_[link].reset();
+  keptPort_[link].reset();
   platform::SerialLink& p = port(link);
   const Device d = device(link);
   if (!(n > 0)) {
     if (p.PortOpen()) p.setPortOpen(false);
     return;
   }
+  bool written = false;
   try {
-    // Settings are written only while the port is closed, in this order.
-    if (p.PortOpen()) p.setPortOpen(false);
-    p.setParity(codeOf(d.parity.text(), kParities));
-    p.setStopBits(codeOf(d.stopBits.text(), kStopBits));
-    p.setFlowControl(flowOf(d.flow.text()));
-    p.setDataBits(dataBitsOf(d.dataBits.text()));
-    p.setBooleanOptionB(false);
-    p.setBooleanOptionA(false);
-    p.setBaudRate(platform::toInt32(platform::readNumber(d.speed.text())));
-    p.setPortNumber(n);
-    // Every opening starts on a carriage return; the Grand Rapids watchdog
-    // puts a frame header in its place later.
-    p.setReadDelimiter("\r");
-    p.setIntegerOption(5000);
-    p.setPortOpen(true);
+    const Opening o{
+        codeOf(d.parity.text(), kParities), codeOf(d.stopBits.text(), kStopBits), flowOf(d.flow.text()),
+        dataBitsOf(d.dataBits.text()),      platform::readNumber(d.speed.text()), n};
+    // What a retry opens again, once the open itself has been tried.
+    openings_[link] = o;
+    open(p, o, written);
   } catch (const std::exception& e) {
-    portRefused(link, e.what());
+    // Only a configured port refused at the open itself is tried again.
+    const bool retry = written && origin == Origin::Configuration;
+    if (!retry) openings_[link].reset();
+    portRefused(link, e.what(), origin, retry);
   }
 }
 
-void SerialLinks::portRefused(std::size_t link, const std::string& description) {
+void SerialLinks::open(platform::SerialLink& p, const Opening& o, bool& written) {
+  // Settings are written only while the port is closed, in this order.
+  if (p.PortOpen()) p.setPortOpen(false);
+  p.setParity(o.parity);
+  p.setStopBits(o.stopBits);
+  p.setFlowControl(o.flow);
+  p.setDataBits(o.dataBits);
+  p.setBooleanOptionB(false);
+  p.setBooleanOptionA(false);
+  p.setBaudRate(platform::toInt32(o.speed));
+  p.setPortNumber(o.port);
+  // Every opening starts on a carriage return; the Grand Rapids watchdog
+  // puts a frame header in its place later.
+  p.setReadDelimiter("\r");
+  p.setIntegerOption(5000);
+  written = true;
+  p.setPortOpen(true);
+}
+
+// A port from the configuration that is refused at start-up gets the same
+// message and steps as any refused port, but stays the configured port: the
+// configuration keeps it, and the link tries it again, so an adapter plugged
+// in later is taken without a restart.
+void SerialLinks::portRefused(std::size_t link, const std::string& description, Origin origin, bool retry) {
   platform::SerialLink& p = port(link);
   const Device d = device(link);
-  d.commPort.setText("NONE");
+  if (origin == Origin::Configuration) keptPort_[link] = d.commPort.text();
+  setPortText(link, "NONE");
   changeAge(app_.SourceDataAge[link], 10 - app_.SourceDataAge[link]);
   if (p.PortOpen()) p.setPortOpen(false);
+  // The tries run while the message waits for the user, who may be flying.
+  if (retry) startRetry(link);
   portBox_[link].show(app_.messages(), std::string(d.heading) + description, platform::msg::OkOnly, "");
   app_.settings().TabStrip1_Click();
+}
+
+// ---- Links that come back by themselves
+
+void SerialLinks::closedByDevice(std::size_t link) {
+  if (!openings_[link]) return;
+  platform::reportFailure(kRetryNames[link], "its device went away; it is opened again every 2 s",
+                          platform::FailureLog::kOneMinute);
+  startRetry(link);
+}
+
+// One try with the settings the link last had, as its ACCEPT would open it.
+void SerialLinks::retryTick(std::size_t link) {
+  platform::SerialLink& p = port(link);
+  if (!openings_[link] || p.PortOpen()) {
+    stopRetry(link);
+    return;
+  }
+  try {
+    bool written = false;
+    open(p, *openings_[link], written);
+  } catch (const std::exception& e) {
+    // Still away: no message, one line a minute.
+    platform::reportFailure(kRetryNames[link], e.what(), platform::FailureLog::kOneMinute);
+    return;
+  }
+  stopRetry(link);
+  // A configured port that was refused at start-up shows again, unless the
+  // user has chosen another meanwhile.
+  if (keptPort_[link]) {
+    const std::string kept = *keptPort_[link];
+    keptPort_[link].reset();
+    setPortText(link, kept);
+  }
+}
+
+bool SerialLinks::retrying(std::size_t link) const {
+  return retry_[link]->enabled();
+}
+
+void SerialLinks::startRetry(std::size_t link) {
+  if (!retriesEnded_) retry_[link]->setEnabled(true);
+}
+
+void SerialLinks::stopRetry(std::size_t link) {
+  retry_[link]->setEnabled(false);
+}
+
+void SerialLinks::endRetries() {
+  retriesEnded_ = true;
+  for (std::size_t link : {kGPS, kEFIS, kEMS}) stopRetry(link);
+}
+
+std::string SerialLinks::configuredPort(std::size_t link) {
+  return keptPort_[link] ? *keptPort_[link] : device(link).commPort.text();
+}
+
+void SerialLinks::portEdited(std::size_t link) {
+  if (!settingPortText_) keptPort_[link].reset();
+}
+
+void SerialLinks::setPortText(std::size_t link, std::string_view text) {
+  const OwnPortText own(settingPortText_);
+  device(link).commPort.setText(text);
 }
 
 // ---- Port lists
@@ -208,6 +332,7 @@ void SerialLinks::LoadEMS_PortSettings() {
 }
 
 void SerialLinks::loadPortSettings(std::size_t link) {
+  const OwnPortText own(settingPortText_);
   const Device d = device(link);
   d.speed.clear();
   d.commPort.clear();
@@ -238,6 +363,7 @@ void SerialLinks::loadPortSettings(std::size_t link) {
 }
 
 void SerialLinks::ListAvailComPorts() {
+  const OwnPortText own(settingPortText_);
   const std::array<Device, 3> lists{device(kEFIS), device(kEMS), device(kGPS)};
   std::array<std::string, 3> texts;
   for (std::size_t k = 0; k < lists.size(); ++k) {

@@ -5,7 +5,6 @@
 namespace platform {
 
 namespace {
-constexpr std::int64_t kOneLineEvery = 1000;
 
 // A text kept on one line: its own line breaks become blanks.
 void appendOneLine(std::string& out, std::string_view text) {
@@ -18,17 +17,30 @@ std::string lineStart(std::string_view what) {
   out += ": ";
   return out;
 }
+
+FailureReport& failureReport() {
+  static FailureReport report;
+  return report;
+}
 }  // namespace
+
+void setFailureReport(FailureReport report) {
+  failureReport() = std::move(report);
+}
+
+void reportFailure(std::string_view what, std::string_view message, std::int64_t gapMs) {
+  if (failureReport()) failureReport()(what, message, gapMs);
+}
 
 FailureLog::FailureLog(std::function<void(std::string_view)> write, std::function<std::int64_t()> now)
     : write_(std::move(write)), now_(std::move(now)) {}
 
-void FailureLog::add(std::string_view what, std::string_view message) {
+void FailureLog::add(std::string_view what, std::string_view message, std::int64_t gapMs) {
   auto it = handlers_.find(what);
   if (it == handlers_.end()) it = handlers_.emplace(std::string(what), Handler{}).first;
   Handler& h = it->second;
   const std::int64_t t = now_();
-  if (h.written && t - h.lastLine < kOneLineEvery) {
+  if (h.written && t - h.lastLine < gapMs) {
     ++h.heldBack;
     return;
   }

@@ -3,7 +3,9 @@
 // program's standard error), so that none disappears unseen. A handler that
 // keeps failing (a stream of bad records) writes at most one line a second;
 // the failures held back meanwhile are counted and the handler's next line
-// says how many there were.
+// says how many there were. A failure the program meets again and again on
+// purpose (a link whose device is away, tried every two seconds) is reported
+// with a longer gap between its lines.
 
 #include <cstdint>
 #include <functional>
@@ -19,8 +21,12 @@ class FailureLog {
   // fixed start.
   FailureLog(std::function<void(std::string_view)> write, std::function<std::int64_t()> now);
 
-  // One caught failure of the handler `what`.
-  void add(std::string_view what, std::string_view message);
+  static constexpr std::int64_t kOneSecond = 1000;
+  static constexpr std::int64_t kOneMinute = 60 * kOneSecond;
+
+  // One caught failure of the handler `what`; its next line comes no sooner
+  // than `gapMs` after this one's.
+  void add(std::string_view what, std::string_view message, std::int64_t gapMs = kOneSecond);
   // Tells the failures still held back (at the end of the program).
   void finish();
 
@@ -36,5 +42,15 @@ class FailureLog {
   std::function<std::int64_t()> now_;
   std::map<std::string, Handler, std::less<>> handlers_;
 };
+
+// Where reported failures go: the program points this at its failure log;
+// until then (and in tests that install nothing) a report goes nowhere.
+using FailureReport =
+    std::function<void(std::string_view what, std::string_view message, std::int64_t gapMs)>;
+void setFailureReport(FailureReport report);
+// A failure that no handler lets escape but that should not pass unseen:
+// told as a line of the handler `what`, at most one per `gapMs`.
+void reportFailure(std::string_view what, std::string_view message,
+                   std::int64_t gapMs = FailureLog::kOneSecond);
 
 }  // namespace platform

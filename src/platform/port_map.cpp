@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <string_view>
 
@@ -60,6 +61,11 @@ std::string entryDevice(const std::string& entry) {
 }
 
 }  // namespace
+
+int wholePortNumber(double number) {
+  if (!(number >= 1) || number > std::numeric_limits<int>::max()) return 0;
+  return static_cast<int>(roundHalfEven(number));
+}
 
 std::string portsFolder() {
   if (const char* dir = std::getenv("TALBREN_PORTS_DIR"); dir != nullptr && *dir != '\0') return dir;
@@ -129,6 +135,21 @@ std::vector<int> PortMap::availablePorts() const {
     ports.push_back(n);
   }
   return ports;
+}
+
+std::string PortMap::describePort(double number) const {
+  const int n = wholePortNumber(number);
+  std::string text = "COM" + (n > 0 ? numberText(n) : numberText(number));
+  std::string device = devicePath(n);
+  if (device.empty()) return text;
+  // A link of the ports folder (a pinned adapter) is shown by what it names.
+  std::error_code ec;
+  if (!portsFolder.empty() && device == joinPath(portsFolder, "COM" + numberText(n)) &&
+      std::filesystem::is_symlink(device, ec)) {
+    const std::filesystem::path target = std::filesystem::read_symlink(device, ec);
+    if (!ec) device = target.string();
+  }
+  return text + " (" + device + ")";
 }
 
 }  // namespace platform

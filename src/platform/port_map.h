@@ -36,7 +36,16 @@ struct PortMap {
   std::string fixedDevicePath(int n) const;
   // The port numbers whose device exists, ascending; empty when there is none.
   std::vector<int> availablePorts() const;
+  // The port a link's number stands for and the device behind it, as a
+  // message names them: "COM41 (/dev/ttyUSB8)"; a link of the ports folder
+  // shows where it points ("COM5 (/dev/serial/by-id/...)"). Only the port,
+  // "COM200", when the number stands for no device.
+  std::string describePort(double number) const;
 };
+
+// The whole port number a link's number stands for (halves to even); 0 when
+// it names no port.
+int wholePortNumber(double number);
 
 // The ports folder of this process: TALBREN_PORTS_DIR, else <program folder>/ports.
 std::string portsFolder();

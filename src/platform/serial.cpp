@@ -92,7 +92,23 @@ bool SerialChunker::next(std::string& chunk) {
 
 SerialLink::SerialLink() = default;
 SerialLink::~SerialLink() {
-  if (hold_) hold_->forget(this);
+  if (hold_) {
+    hold_->forget(this);
+    hold_->forget(&OnClosedByDevice);
+  }
+}
+
+void SerialLink::closedByDevice() {
+  if (!isOpen()) return;
+  if (hold_ && hold_->active()) {
+    // Its own key: the held delivery of the link's chunks, if any, came
+    // first and runs first.
+    hold_->keep(&OnClosedByDevice, [this] { closedByDevice(); });
+    return;
+  }
+  closePort();
+  chunker_.clear();
+  if (OnClosedByDevice) runEvent(OnClosedByDevice, "serial link closed by its device");
 }
 
 void SerialLink::setPortOpen(bool open) {

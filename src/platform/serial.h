@@ -92,6 +92,10 @@ class SerialLink {
 
   // Raised once per chunk, delimiter included.
   std::function<void(const std::string& data)> OnRead;
+  // Raised on the event thread when the device went away under the open link
+  // (the adapter pulled out): the link has closed itself, without a message.
+  // Never raised for a refused open or a close the program asked for.
+  std::function<void()> OnClosedByDevice;
 
   // Hands received bytes to the chunker and raises OnRead for each complete
   // chunk. Bytes that arrive while OnRead runs (inside a yield) are queued and
@@ -112,6 +116,12 @@ class SerialLink {
   virtual void settingWritten(std::string_view /*name*/) {}
   // Drops buffered bytes (on close).
   void resetBuffer() { chunker_.clear(); }
+  // The device went away under the open link (a read or resource error): the
+  // link closes, drops the bytes of an unfinished chunk and raises
+  // OnClosedByDevice. While the event thread's events are held, the close
+  // waits for the end of the hold, so the chunks that were complete before
+  // the device went are delivered first.
+  void closedByDevice();
 
  private:
   std::int32_t baudRate_ = 9600;

@@ -63,12 +63,18 @@ Settings::PortDevice Settings::portDevice(std::size_t link) {
 }
 
 // A choice from the list (its Click) marks the edit; typing into a list is a
-// Change and marks nothing.
+// Change and marks nothing. A port chosen or typed is the user's choice: it
+// replaces a configured port that the links keep after a refusal.
 void Settings::wirePortLists() {
   for (std::size_t link : {kEFIS, kEMS, kGPS}) {
     const PortDevice d = portDevice(link);
     for (platform::ComboBox* list : d.lists)
       list->onClick = [&ok = d.accept] { ok.setBackColor(platform::color::Pink); };
+    d.lists[0]->onClick = [this, link, &ok = d.accept] {
+      ok.setBackColor(platform::color::Pink);
+      app_.devices().links().portEdited(link);
+    };
+    d.lists[0]->onChange = [this, link] { app_.devices().links().portEdited(link); };
   }
 }
 
@@ -83,11 +89,14 @@ void Settings::GPS_PortOK_Click() {
 }
 
 // The whole file is written first, so a refused port stays in it until the
-// next save; the opener reports a refusal itself. Unchanged settings are
+// next save; the opener reports a refusal itself (and, the port being the
+// user's choice, does not try it again). Unchanged settings are
 // saved and the link reopened all the same.
 void Settings::accept(std::size_t link) {
   const PortDevice d = portDevice(link);
   try {
+    // What the port list shows is accepted, "NONE" after a refusal too.
+    app_.devices().links().portEdited(link);
     app_.shell().mainHandlers().SaveConfig_Click();
     d.portLabel.setCaption(d.lists[0]->text());
     d.settingsLabel.setCaption(

@@ -135,10 +135,9 @@ void Lifecycle::recorderFolderApplied() {
 void Lifecycle::StartupDelay_Timer() {
   app_.form1().StartupDelay.setEnabled(false);
 
-  devices::SerialLinks& links = app_.devices().links();
-  links.StartGPSPort();
-  links.StartEFISPort();
-  links.StartEMSPort();
+  // GPS, EFIS, engine monitor, each as its opener does; a configured port
+  // that is refused stays configured and is tried again.
+  app_.devices().links().openConfiguredLinks();
 
   settings::Form2& form2 = app_.form2();
   for (int option = 0; option <= 5; ++option) {
@@ -212,6 +211,8 @@ void Lifecycle::shutdownStep(void (Lifecycle::*step)()) {
 
 void Lifecycle::closePorts() {
   devices::SerialLinks& links = app_.devices().links();
+  // No link is opened again once the closing has begun.
+  links.endRetries();
   for (auto* port : {links.MSPort1.get(), links.MSPort2.get(), links.MSPort3.get()}) {
     try {
       if (port && port->PortOpen()) port->setPortOpen(false);

@@ -4,16 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "config/config_file.h"
 #include "devices/devices.h"
 #include "devices/serial_links.h"
+#include "platform/event_hold.h"
+#include "platform/failure_log.h"
 #include "settings/form2.h"
 #include "shell/form1.h"
 #include "shell/lifecycle.h"
+#include "shell/main_handlers.h"
 #include "shell/shell.h"
 #include "support/test_platform.h"
 
@@ -204,6 +211,8 @@ TEST_F(SerialLinksTest, RefusedPortFallsBackToNoneWithOneMessage) {
     ages[c.link] = 10;
     EXPECT_EQ(app->SourceDataAge, ages);
     EXPECT_FALSE(l.PortOpen());
+    // A port the user chose is not tried again.
+    EXPECT_FALSE(links().retrying(c.link));
   }
 }
 
@@ -273,6 +282,257 @@ TEST_F(SerialLinksTest, RefreshingThePortListsKeepsTheTextsAndClearsThePendingMa
   EXPECT_EQ(controls(kGPS).port.text(), "NONE");
   for (const platform::CommandButton* ok : {&form2().EFIS_PortOK, &form2().EMS_PortOK, &form2().GPS_PortOK})
     EXPECT_EQ(ok->backColor(), platform::color::ButtonFace);
+}
+
+// ---- Links that come back by themselves
+
+class ComingBackTest : public SerialLinksTest {
+ protected:
+  // The link opened from settings other than the defaults, then turned to a
+  // Grand Rapids header as the watchdog would.
+  void openWithSettings(std::size_t k) {
+    DeviceControls d = controls(k);
+    d.port.setText("COM3");
+    d.speed.setText("9600");
+    d.parity.setText("EVEN");
+    d.dataBits.setText("7");
+    d.stopBits.setText("2");
+    d.flow.setText("RTS/CTS");
+    start(k);
+    ASSERT_TRUE(link(k).PortOpen());
+    link(k).setReadDelimiter(kFEFEFE);
+    link(k).writes.clear();
+  }
+  void expectOpenedAsAccepted(std::size_t k) {
+    FakeSerialLink& l = link(k);
+    EXPECT_TRUE(l.PortOpen());
+    EXPECT_EQ(l.writes, kOpenSequence);
+    EXPECT_EQ(l.PortNumber(), 3);
+    EXPECT_EQ(l.BaudRate(), 9600);
+    EXPECT_EQ(l.Parity(), 2);
+    EXPECT_EQ(l.DataBits(), 7);
+    EXPECT_EQ(l.StopBits(), 2);
+    EXPECT_EQ(l.FlowControl(), 1);
+    EXPECT_EQ(l.ReadDelimiter(), "\r");
+  }
+};
+
+TEST_F(ComingBackTest, LinkWhoseDeviceWentAwayIsOpenedAgainWithTheSameSettingsOnceTheDeviceIsBack) {
+  for (std::size_t k : {kGPS, kEFIS, kEMS}) {
+    SCOPED_TRACE(k);
+    openWithSettings(k);
+    FakeSerialLink& l = link(k);
+    l.failOpen = true;
+    l.unplug();
+    EXPECT_FALSE(l.PortOpen());
+    EXPECT_TRUE(links().retrying(k));
+    // Away for a while: tried every period, never a message (an unexpected
+    // box fails the test), the link stays closed.
+    const int opensBefore = l.opens;
+    platform.scheduler.advance(std::int64_t{5} * devices::SerialLinks::kRetryInterval);
+    EXPECT_FALSE(l.PortOpen());
+    EXPECT_EQ(l.writes.size(), 5 * kOpenSequence.size());
+    // Back: open within one period, written as its ACCEPT would, and no more
+    // tries after that.
+    l.failOpen = false;
+    l.writes.clear();
+    platform.scheduler.advance(devices::SerialLinks::kRetryInterval);
+    expectOpenedAsAccepted(k);
+    EXPECT_EQ(l.opens, opensBefore + 1);
+    EXPECT_FALSE(links().retrying(k));
+    platform.scheduler.advance(std::int64_t{10} * devices::SerialLinks::kRetryInterval);
+    EXPECT_EQ(l.writes, kOpenSequence);
+  }
+  EXPECT_TRUE(platform.messages.shown.empty());
+  for (std::size_t k : {kGPS, kEFIS, kEMS}) EXPECT_EQ(controls(k).port.text(), "COM3");
+}
+
+TEST_F(ComingBackTest, TriesEndWhenTheUserOpensTheLinkAgainOrAtShutDown) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool open;
+  };
+  const std::vector<Case> cases = {
+      {"ACCEPT of NONE",
+       [this] {
+         controls(kEFIS).port.setText("NONE");
+         form2().EFIS_PortOK.click();
+       },
+       false},
+      {"ACCEPT of another port",
+       [this] {
+         // A port with its device present.
+         link(kEFIS).failOpen = false;
+         controls(kEFIS).port.setText("COM1");
+         form2().EFIS_PortOK.click();
+       },
+       true},
+      {"shut-down", [this] { app->shell().lifecycle().Shutdown(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openWithSettings(kEFIS);
+    FakeSerialLink& l = link(kEFIS);
+    l.failOpen = true;
+    l.unplug();
+    platform.scheduler.advance(devices::SerialLinks::kRetryInterval);
+    ASSERT_TRUE(links().retrying(kEFIS));
+    c.change();
+    EXPECT_FALSE(links().retrying(kEFIS));
+    EXPECT_EQ(l.PortOpen(), c.open);
+    const double number = l.PortNumber();
+    l.writes.clear();
+    // The device comes back under the old port: the link is not reopened.
+    l.failOpen = false;
+    platform.scheduler.advance(std::int64_t{10} * devices::SerialLinks::kRetryInterval);
+    EXPECT_TRUE(l.writes.empty());
+    EXPECT_EQ(l.PortOpen(), c.open);
+    EXPECT_EQ(l.PortNumber(), number);
+  }
+}
+
+// A device that goes away while the export holds the event thread's events:
+// the chunks that came complete before it went are still handled, then the
+// link closes and is tried again.
+TEST_F(ComingBackTest, DeviceGoneDuringTheEventHoldClosesTheLinkAfterItsHeldChunks) {
+  openWithSettings(kGPS);
+  link(kGPS).setReadDelimiter("\r");
+  platform::EventHold& hold = platform.scheduler.hold();
+  hold.begin();
+  link(kGPS).feed("$GPGGA,held\r$GPRMC,cut");
+  link(kGPS).unplug();
+  EXPECT_EQ(app->GPSLine, "");
+  EXPECT_FALSE(links().retrying(kGPS));
+  hold.end();
+  EXPECT_EQ(app->GPSLine, "$GPGGA,held");
+  EXPECT_FALSE(link(kGPS).PortOpen());
+  EXPECT_EQ(link(kGPS).bufferedBytes(), 0u);
+  EXPECT_TRUE(links().retrying(kGPS));
+}
+
+// While a link is tried again, one line a minute per link goes to the
+// failure log, counting the tries it held back.
+TEST_F(ComingBackTest, TriesAreReportedOnceAMinutePerLink) {
+  std::vector<std::string> lines;
+  platform::FailureLog log([&](std::string_view line) { lines.emplace_back(line); },
+                           [this] { return platform.scheduler.nowMs(); });
+  platform::setFailureReport([&log](std::string_view what, std::string_view message, std::int64_t gapMs) {
+    log.add(what, message, gapMs);
+  });
+  const std::unique_ptr<void, void (*)(void*)> reportBack(&log,
+                                                          [](void*) { platform::setFailureReport(nullptr); });
+  openWithSettings(kEFIS);
+  openWithSettings(kEMS);
+  for (std::size_t k : {kEFIS, kEMS}) {
+    link(k).failOpen = true;
+    link(k).failText = "COM3 (/dev/ttyS2): No such file or directory";
+    link(k).unplug();
+  }
+  platform.scheduler.advance(2 * 60 * 1000 + 4000);
+  log.finish();
+
+  std::vector<std::string> expected;
+  for (const char* what : {"EFIS", "EMS"}) {
+    const std::string start = std::string("failure in ") + what + " link: ";
+    expected.push_back(start + "its device went away; it is opened again every 2 s\n");
+    expected.push_back(start +
+                       "COM3 (/dev/ttyS2): No such file or directory (29 more since the last line)\n");
+    expected.push_back(start +
+                       "COM3 (/dev/ttyS2): No such file or directory (29 more since the last line)\n");
+    expected.push_back(start + "2 more not shown\n");
+  }
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const std::string& a, const std::string& b) { return a.compare(0, 16, b, 0, 16) < 0; });
+  EXPECT_EQ(lines, expected);
+}
+
+// ---- Configured ports refused at start-up
+
+class ConfiguredPortsTest : public SerialLinksTest {
+ protected:
+  // The program starts from a configuration naming a port for every link,
+  // with no device behind any of them.
+  void startWithDevicesAway() {
+    testsupport::writeFile(programDir.file(config::kConfigurationFileName),
+                           testsupport::configuration({{"GPS_PORT_NAME", "COM41"},
+                                                       {"EFIS_PORT_NAME", "COM42"},
+                                                       {"EFIS_PORT_SPEED", "9600"},
+                                                       {"EMS_PORT_NAME", "COM43"}}));
+    for (std::size_t k : {kGPS, kEFIS, kEMS}) link(k).failOpen = true;
+    platform.messages.expect(3);
+    app->start();
+    platform.scheduler.advance(1600);
+  }
+  // The ports the configuration file holds: GPS, EFIS, engine monitor.
+  std::vector<std::string> savedPorts() const {
+    const std::string text = testsupport::readFile(programDir.file(config::kConfigurationFileName));
+    std::vector<std::string> ports;
+    for (const char* name : {"GPS_PORT_NAME", "EFIS_PORT_NAME", "EMS_PORT_NAME"}) {
+      const std::string open = "<" + std::string(name) + ">";
+      const std::size_t from = text.find(open) + open.size();
+      ports.push_back(text.substr(from, text.find("</", from) - from));
+    }
+    return ports;
+  }
+  const std::vector<std::string> kConfigured{"COM41", "COM42", "COM43"};
+};
+
+TEST_F(ConfiguredPortsTest, RefusedConfiguredPortsStayInTheConfigurationThroughEverySave) {
+  startWithDevicesAway();
+  // Refused as any port is: a message each, "NONE" shown, stale.
+  ASSERT_EQ(platform.messages.shown.size(), 3u);
+  EXPECT_EQ(platform.messages.shown[1].text, "EFISS PORT ERROR : The port is not available");
+  for (std::size_t k : {kGPS, kEFIS, kEMS}) {
+    EXPECT_EQ(controls(k).port.text(), "NONE");
+    EXPECT_EQ(app->SourceDataAge[k], 10);
+    EXPECT_TRUE(links().retrying(k));
+  }
+  // The main window keeps the configured ports, so the records keep a block
+  // for each device.
+  EXPECT_EQ(app->form1().EFISCommPort.caption(), "COM42");
+
+  // Opening the settings screen refreshes the port lists; neither that nor
+  // RETURN, APPLY or the ACCEPT of another link loses a configured port.
+  app->shell().mainHandlers().ShowSettingsScreen();
+  form2().Command1.click();  // RETURN
+  EXPECT_EQ(savedPorts(), kConfigured);
+  form2().SaveConfig.click();  // APPLY
+  EXPECT_EQ(savedPorts(), kConfigured);
+  form2().GPS_PortOK.click();  // the GPS link accepted with the "NONE" it shows
+  EXPECT_EQ(savedPorts(), (std::vector<std::string>{"NONE", "COM42", "COM43"}));
+  EXPECT_FALSE(links().retrying(kGPS));
+
+  // A port the user types or chooses, "NONE" too, is saved as chosen.
+  controls(kEFIS).port.setText("COM7");
+  controls(kEMS).port.setListIndex(0);
+  form2().SaveConfig.click();
+  EXPECT_EQ(savedPorts(), (std::vector<std::string>{"NONE", "COM7", "NONE"}));
+  EXPECT_EQ(platform.messages.shown.size(), 3u);
+}
+
+TEST_F(ConfiguredPortsTest, DevicesPluggedInAfterStartUpAreTakenWithoutARestart) {
+  startWithDevicesAway();
+  form2().Command1.click();  // RETURN saves while the devices are away
+  app->form1().Quartersecondtimer.onTick();
+  EXPECT_EQ(app->form1().EFISCommOK.backColor(), platform::color::Red);
+
+  for (std::size_t k : {kGPS, kEFIS, kEMS}) link(k).failOpen = false;
+  for (std::size_t k : {kGPS, kEFIS, kEMS}) link(k).writes.clear();
+  platform.scheduler.advance(devices::SerialLinks::kRetryInterval);
+  for (std::size_t k : {kGPS, kEFIS, kEMS}) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(link(k).PortOpen());
+    EXPECT_EQ(link(k).writes, kOpenSequence);
+    EXPECT_EQ(link(k).PortNumber(), 41 + static_cast<double>(k));
+    EXPECT_FALSE(links().retrying(k));
+    // The settings screen shows the port again.
+    EXPECT_EQ(controls(k).port.text(), kConfigured[k]);
+  }
+  EXPECT_EQ(link(kEFIS).BaudRate(), 9600);
+  form2().SaveConfig.click();
+  EXPECT_EQ(savedPorts(), kConfigured);
+  EXPECT_EQ(platform.messages.shown.size(), 3u);
 }
 
 // ---- Data events

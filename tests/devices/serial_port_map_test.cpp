@@ -87,6 +87,34 @@ TEST(PortMap, ExplicitMapComesBeforeTheFixedRule) {
   EXPECT_EQ(map.devicePath(201), "");
 }
 
+// What a refused port's message names: the port the link's number stands
+// for and the device behind it, a pinned link shown by what it points to.
+TEST(PortMap, DescribedPortNamesThePortAndItsDevice) {
+  TempDir ports;
+  TempDir devices;
+  writeFile(devices.file("adapter"), "");
+  ASSERT_EQ(::symlink(devices.file("adapter").c_str(), ports.file("COM3").c_str()), 0);
+  ASSERT_EQ(::symlink("/dev/serial/by-id/usb-gone", ports.file("COM4").c_str()), 0);
+  writeFile(ports.file("COM5"), "/dev/pts/7\n");
+  PortMap map;
+  map.portsFolder = ports.path();
+  map.variables[9] = "/dev/ttyUSB7";
+
+  const std::vector<std::pair<double, std::string>> cases = {
+      {41, "COM41 (/dev/ttyUSB8)"},
+      {3, "COM3 (" + devices.file("adapter") + ")"},
+      {4, "COM4 (/dev/serial/by-id/usb-gone)"},
+      {5, "COM5 (/dev/pts/7)"},
+      {9, "COM9 (/dev/ttyUSB7)"},
+      // The whole number the link opens (halves to even).
+      {2.5, "COM2 (/dev/ttyS1)"},
+      // Numbers that stand for no device.
+      {201, "COM201"},
+      {0.5, "COM0.5"},
+  };
+  for (const auto& [n, text] : cases) EXPECT_EQ(map.describePort(n), text) << n;
+}
+
 TEST(PortMap, AvailablePortsAreTheNumbersWhoseDeviceExistsAscending) {
   TempDir dev;
   TempDir tty;

@@ -6,27 +6,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "config/config_file.h"
 #include "e2e/e2e_support.h"
 
 namespace {
 
 using namespace e2e;
 
-// The status of a device from the first record that reads OK: OK while its
-// data flowed, then BAD to the end once it stopped.
-void expectOkThenBadToTheEnd(const std::vector<Fields>& records, std::size_t at, const char* device) {
-  std::size_t r = 0;
-  while (r < records.size() && records[r][at] != "OK") ++r;
-  ASSERT_LT(r, records.size()) << device << " never read OK";
-  while (r < records.size() && records[r][at] == "OK") ++r;
-  ASSERT_LT(r, records.size()) << device << " never read BAD";
-  for (; r < records.size(); ++r) ASSERT_EQ(records[r][at], "BAD") << device << " record " << r;
+// The runs of a device's link status through the records, from its first
+// "OK" on: {"OK", "BAD", "OK"} for a link that went and came back.
+std::vector<std::string> statusRuns(const std::vector<Fields>& records, std::size_t at) {
+  std::vector<std::string> runs;
+  for (const Fields& r : records) {
+    if (runs.empty() && r[at] != "OK") continue;
+    if (runs.empty() || runs.back() != r[at]) runs.push_back(r[at]);
+  }
+  return runs;
 }
 
 std::vector<Fields> recordsOf(const std::string& file, const Layout& layout) {
@@ -48,29 +50,42 @@ const Elements kThreeDevices{{"EFIS_PORT_NAME", "COM41"},     {"GPS_PORT_NAME", 
                              {"SHOW_RECORD_BUTTON", "False"}, {"RECORD_UNITS_KNOTS", "True"}};
 const Layout kThreeBlocks{true, true, 29};
 
-TEST(FaultsEndToEnd, UnpluggedEfisStaysClosedWhenItsLinkComesBackWhileTheOthersKeepRecording) {
+// The EFIS adapter is pulled out 1 s into the stream and a new one is plugged
+// in under the same port 3 s later, streaming on for 5 s: the program opens
+// the link again by itself (it is tried every 2 s), so the records read OK
+// again with the values the new adapter sent before the stream ends.
+TEST(FaultsEndToEnd, UnpluggedEfisComesBackByItselfWhileTheOthersKeepRecording) {
   ProgramRun run;
   run.configure(kThreeDevices);
   ASSERT_NO_FATAL_FAILURE(
-      run.startSimulator({"efis:COM41:unplug@1.2:replug@2", "gps:COM42:rate=2", "dynon:COM43"}, 4));
+      run.startSimulator({"efis:COM41:unplug@1:replug@4.3", "gps:COM42:rate=2", "dynon:COM43"}, 9.3));
   ASSERT_NO_FATAL_FAILURE(run.startProgram());
   ASSERT_NO_FATAL_FAILURE(run.runToTheEnd());
-  // An adapter going away shows no message.
+  // An adapter going away or coming back shows no message.
   EXPECT_EQ(run.messages(), "");
 
   const Sent efis = run.sent("efis");
   const SentEvent* unplug = efis.first("unplug");
   const SentEvent* replug = efis.first("replug");
   ASSERT_TRUE(unplug && replug);
-  ASSERT_GT(efis.bytes.size(), unplug->offset) << "nothing was sent after the link came back";
+  ASSERT_GT(efis.bytes.size(), replug->offset) << "nothing was sent after the adapter came back";
   const std::string beforeUnplug = efis.bytes.substr(0, unplug->offset);
-  std::vector<std::string> piecesBefore;
+  const std::string afterReplug = efis.bytes.substr(replug->offset);
+  std::vector<std::string> pieces;
   for (const SentEvent& e : efis.events)
     if (e.kind == "record" && e.offset + e.length <= unplug->offset)
-      piecesBefore.push_back(efis.bytes.substr(e.offset, e.length));
+      pieces.push_back(efis.bytes.substr(e.offset, e.length));
 
-  // What came after the link came back never reached the program.
-  EXPECT_EQ(run.captureFile("EFIS"), efisCapture(beforeUnplug));
+  // Everything sent before the adapter went was captured; after it, what
+  // the new adapter sent from the moment the program had opened it again
+  // (every byte to the end, its first line perhaps cut).
+  const std::string capture = run.captureFile("EFIS");
+  ASSERT_EQ(capture.substr(0, efisCapture(beforeUnplug).size()), efisCapture(beforeUnplug));
+  std::string taken = capture.substr(efisCapture(beforeUnplug).size());
+  for (std::size_t at; (at = taken.find("\r\r\n")) != std::string::npos;) taken.replace(at, 3, "\r");
+  ASSERT_FALSE(taken.empty()) << "the link was not opened again";
+  ASSERT_TRUE(afterReplug.ends_with(taken));
+  pieces.push_back(taken);
   const Sent gps = run.sent("gps");
   const Sent dynon = run.sent("dynon");
   EXPECT_EQ(run.captureFile("GPS"), gps.bytes);
@@ -79,34 +94,95 @@ TEST(FaultsEndToEnd, UnpluggedEfisStaysClosedWhenItsLinkComesBackWhileTheOthersK
   const std::vector<Fields> records = recordsOf(run.recordFile(), kThreeBlocks);
   ASSERT_FALSE(records.empty());
   Replica replica(kThreeDevices);
-  const std::vector<Fields> efisStates = replica.efis(piecesBefore);
+  const std::vector<Fields> efisStates = replica.efis(pieces);
   const Walk e = walk(records, kThreeBlocks.efisAt(), 12, efisStates);
   ASSERT_EQ(e.failure, "");
-  // Every EFIS record up to the unplugging is in the file; the EFIS values
-  // then stand still and the link reads BAD once they are stale.
-  EXPECT_EQ(std::set<std::size_t>(e.states.begin(), e.states.end()).size(), efisStates.size());
   EXPECT_EQ(e.states.back(), efisStates.size() - 1);
-  expectOkThenBadToTheEnd(records, kThreeBlocks.efisAt(), "EFIS");
+  // OK while the first adapter sent, BAD once its values were stale, OK
+  // again to the end, and then with the new adapter's values (each record
+  // sent is one state, one carriage return).
+  EXPECT_EQ(statusRuns(records, kThreeBlocks.efisAt()), (std::vector<std::string>{"OK", "BAD", "OK"}));
+  const auto statesBefore =
+      static_cast<std::size_t>(std::count(beforeUnplug.begin(), beforeUnplug.end(), '\r'));
+  for (std::size_t r = records.size(); r-- > e.firstMatched && records[r][kThreeBlocks.efisAt()] == "OK";)
+    ASSERT_GE(e.states[r - e.firstMatched], statesBefore) << "record " << r;
 
   // The other devices went on being recorded to the end, fresh.
   const std::vector<Fields> dynonStates = replica.dynon(dynon.allPieces());
   const Walk d = walk(records, kThreeBlocks.engineAt(), 28, dynonStates);
   ASSERT_EQ(d.failure, "");
   EXPECT_EQ(d.states.back(), dynonStates.size() - 1);
-  EXPECT_EQ(records.back()[kThreeBlocks.engineAt()], "OK");
+  EXPECT_EQ(statusRuns(records, kThreeBlocks.engineAt()), std::vector<std::string>{"OK"});
   const Walk g = walk(records, kThreeBlocks.gpsAt(), 9, replica.gps(gps.allPieces()), {1});
   ASSERT_EQ(g.failure, "");
   EXPECT_EQ(records.back()[kThreeBlocks.gpsAt()], "OK");
-  // Records kept coming on the record clock after the EFIS went, with the
-  // engine values moving on in them.
-  std::size_t after = records.size() - 1;
-  while (after > 0 && block(records[after], kThreeBlocks.efisAt() + 1, 12) ==
-                          block(records.back(), kThreeBlocks.efisAt() + 1, 12))
-    --after;
-  ASSERT_GE(after, d.firstMatched);
-  const std::set<std::size_t> engineStatesAfter(
-      d.states.begin() + static_cast<std::ptrdiff_t>(after - d.firstMatched), d.states.end());
-  EXPECT_GT(engineStatesAfter.size(), 2u);
+}
+
+// The three adapters are pinned in the ports folder but not plugged in when
+// the program starts: each port is refused with a message naming it and its
+// device. RETURN on the settings screen then saves the configuration, which
+// still names the three ports; the adapters plugged in afterwards are taken
+// without a restart, and the records kept a block for each device all along.
+TEST(FaultsEndToEnd, DevicesMissingAtStartUpStayConfiguredAndAreTakenWhenTheyAppear) {
+  ProgramRun run;
+  Elements elements = kThreeDevices;
+  // A clock text no save writes, so the test sees that RETURN saved.
+  elements.emplace_back("LOCALTIME", "unsaved");
+  run.configure(elements);
+  const std::vector<std::pair<std::string, std::string>> pinned{
+      {"COM41", "efis"}, {"COM42", "gps"}, {"COM43", "ems"}};
+  for (const auto& [port, adapter] : pinned)
+    std::filesystem::create_symlink(run.path("adapters/" + adapter), run.path("ports/" + port));
+
+  // RETURN is clicked once the start sequence has run.
+  ASSERT_NO_FATAL_FAILURE(run.startProgram({{"TALBREN_START_CLICK", "Form2.Command1"}}));
+  ASSERT_TRUE(waitFor([&] { return run.loopTicks() >= 0 || !run.programRunning(); }, 60s))
+      << "the start sequence did not run\n"
+      << run.programOutput();
+  ASSERT_TRUE(run.programRunning()) << run.programOutput();
+  const std::string messages = run.messages();
+  for (const std::string& text : {"GPS PORT ERROR : COM42 (" + run.path("adapters/gps") + "): ",
+                                  "EFISS PORT ERROR : COM41 (" + run.path("adapters/efis") + "): ",
+                                  "EMS PORT ERROR : COM43 (" + run.path("adapters/ems") + "): "})
+    EXPECT_NE(messages.find(text + "No such file or directory\n"), std::string::npos) << text << "\n"
+                                                                                      << messages;
+
+  const std::string saved =
+      testsupport::readFile(run.path("prog/") + std::string(config::kConfigurationFileName));
+  ASSERT_EQ(saved.find("<LOCALTIME>unsaved<"), std::string::npos) << "RETURN did not save";
+  for (const char* element : {"<EFIS_PORT_NAME>COM41<", "<GPS_PORT_NAME>COM42<", "<EMS_PORT_NAME>COM43<"})
+    EXPECT_NE(saved.find(element), std::string::npos) << element;
+
+  // The adapters are plugged in.
+  ASSERT_NO_FATAL_FAILURE(run.startSimulator({"efis:COM41", "gps:COM42:rate=2", "dynon:COM43"}, 4));
+  ASSERT_NO_FATAL_FAILURE(run.runToTheEnd());
+  // The three messages of the start and no other.
+  EXPECT_EQ(run.messages(), messages);
+
+  // Everything the adapters sent was taken, in every record's own block.
+  const Sent efis = run.sent("efis");
+  const Sent gps = run.sent("gps");
+  const Sent dynon = run.sent("dynon");
+  EXPECT_EQ(run.captureFile("EFIS"), efisCapture(efis.bytes));
+  EXPECT_EQ(run.captureFile("GPS"), gps.bytes);
+  EXPECT_EQ(run.captureFile("EMS"), dynon.bytes);
+  const std::vector<Fields> records = recordsOf(run.recordFile(), kThreeBlocks);
+  ASSERT_FALSE(records.empty());
+  for (std::size_t at : {kThreeBlocks.gpsAt(), kThreeBlocks.efisAt(), kThreeBlocks.engineAt()}) {
+    EXPECT_EQ(records.front()[at], "BAD") << "field " << at;
+    EXPECT_EQ(records.back()[at], "OK") << "field " << at;
+  }
+  Replica replica(kThreeDevices);
+  const std::vector<Fields> efisStates = replica.efis(efis.allPieces());
+  const Walk e = walk(records, kThreeBlocks.efisAt(), 12, efisStates);
+  ASSERT_EQ(e.failure, "");
+  EXPECT_EQ(e.states.back(), efisStates.size() - 1);
+  const std::vector<Fields> dynonStates = replica.dynon(dynon.allPieces());
+  const Walk d = walk(records, kThreeBlocks.engineAt(), 28, dynonStates);
+  ASSERT_EQ(d.failure, "");
+  EXPECT_EQ(d.states.back(), dynonStates.size() - 1);
+  const Walk g = walk(records, kThreeBlocks.gpsAt(), 9, replica.gps(gps.allPieces()), {1});
+  ASSERT_EQ(g.failure, "");
 }
 
 TEST(FaultsEndToEnd, GarbageOverlongLinesAndLongRunsOnEveryPortNeitherStopTheProgramNorSpoilItsRecords) {
@@ -256,7 +332,7 @@ TEST_P(ReadOnlyRecorderFolder, ShowsTheMessageGoesOnAndLosesNoRecordWrittenBefor
   // The folder stays read-only for 1.5 s of the stream.
   std::this_thread::sleep_for(1500ms);
   // The program shows the failure and goes on.
-  EXPECT_TRUE(waitFor([&] { return run.messages().find("\n") != std::string::npos; }, 30s))
+  EXPECT_TRUE(waitFor([&] { return run.messages().find('\n') != std::string::npos; }, 30s))
       << "no message for the failed writes";
   ASSERT_TRUE(run.programRunning()) << run.programOutput();
   const std::string whileLocked = run.recordFile();

@@ -176,12 +176,16 @@ TEST_F(PortAccept, ARefusedPortIsReportedOnceAndLeavesTheListAtNone) {
   processPending();
   click(find<QPushButton>(f, "EFIS_PortOK"));
 
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"EFISS PORT ERROR : No such file or directory"});
+  // The message names the port and the device behind it.
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{
+                             "EFISS PORT ERROR : COM43 (/nonexistent/device): No such file or directory"});
   EXPECT_EQ(f.EFIS_CommPort.text(), "NONE");
   EXPECT_EQ(list("EFIS", "CommPort")->currentText(), QStringLiteral("NONE"));
   EXPECT_EQ(app->form1().EFISCommPort.caption(), "COM43");
   EXPECT_EQ(configElement("EFIS_PORT_NAME"), "      <EFIS_PORT_NAME>COM43</EFIS_PORT_NAME>");
   EXPECT_FALSE(links().MSPort2->PortOpen());
+  // A port the user chose is not tried again.
+  EXPECT_FALSE(links().retrying(kEFIS));
   EXPECT_EQ(app->SourceDataAge[kEFIS], 10);
   EXPECT_EQ(screensOnView(), std::vector<std::string>{"Form2"});
   EXPECT_EQ(f.TabStrip1.selectedTab(), 1);

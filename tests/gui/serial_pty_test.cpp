@@ -47,10 +47,13 @@ class SerialPtyTest : public guitest::ProgramFolder {
     ProgramFolder::TearDown();
   }
 
-  // Puts a link COMn to the device in the ports folder.
+  // Puts a link COMn to the device in the ports folder, in place of the one
+  // there.
   static void mapPort(const QString& folder, int n, const std::string& device) {
     const std::string link = folder.toStdString() + "/COM" + std::to_string(n);
-    ASSERT_EQ(::symlink(device.c_str(), link.c_str()), 0);
+    const std::string made = link + ".new";
+    ASSERT_EQ(::symlink(device.c_str(), made.c_str()), 0);
+    ASSERT_EQ(::rename(made.c_str(), link.c_str()), 0);
   }
 
   // A link on COM11, mapped to the pseudo-terminal by its variable, open,
@@ -237,7 +240,10 @@ class ProgramLinksTest : public SerialPtyTest {
   std::unique_ptr<App> app;
 };
 
-TEST_F(ProgramLinksTest, PortsOnMissingDevicesAreRefusedInOrderWithTheSystemsText) {
+// The message names the port and the device behind it: where a link of the
+// ports folder points, or the device of the fixed rule; a port that stands
+// for no device says so.
+TEST_F(ProgramLinksTest, PortsOnMissingDevicesAreRefusedInOrderNamingThePortAndItsDevice) {
   mapPort(ports.path(), 7, "/nonexistent/gps");
   mapPort(ports.path(), 8, "/nonexistent/efis");
   settings::Form2& f = app->form2();
@@ -249,8 +255,9 @@ TEST_F(ProgramLinksTest, PortsOnMissingDevicesAreRefusedInOrderWithTheSystemsTex
   links().StartEFISPort();
   links().StartEMSPort();
   EXPECT_EQ(boxes.texts,
-            (std::vector<std::string>{"GPS PORT ERROR : " + kNoDevice, "EFISS PORT ERROR : " + kNoDevice,
-                                      "EMS PORT ERROR : " + kNoDevice}));
+            (std::vector<std::string>{"GPS PORT ERROR : COM7 (/nonexistent/gps): " + kNoDevice,
+                                      "EFISS PORT ERROR : COM8 (/nonexistent/efis): " + kNoDevice,
+                                      "EMS PORT ERROR : COM200: no device is assigned to this port"}));
   for (const platform::ComboBox* port : {&f.GPS_CommPort, &f.EFIS_CommPort, &f.EMS_CommPort})
     EXPECT_EQ(port->text(), "NONE");
   EXPECT_FALSE(links().MSPort1->PortOpen());
@@ -278,16 +285,31 @@ TEST_F(ProgramLinksTest, EfisRecordsOnAPortOfTheProgramsPortsFolderBecomeTheEfis
   EXPECT_TRUE(boxes.texts.empty());
 }
 
-TEST_F(ProgramLinksTest, UnpluggedAdapterClosesTheLinkWithoutAMessage) {
+// The adapter pulled out closes the link without a message; a new one
+// plugged in under the same port is opened by the program on its own.
+TEST_F(ProgramLinksTest, UnpluggedAdapterClosesTheLinkWithoutAMessageAndANewOneIsTakenOnItsOwn) {
   mapPort(ports.path(), 3, pty.slavePath());
   app->form2().GPS_CommPort.setText("COM3");
   links().StartGPSPort();
-  ASSERT_TRUE(links().MSPort1->PortOpen());
+  platform::SerialLink& link = *links().MSPort1;
+  ASSERT_TRUE(link.PortOpen());
   ASSERT_TRUE(pty.write("$GPGGA,1\r"));
   ASSERT_TRUE(guitest::processUntil([&] { return app->GPSLine == "$GPGGA,1"; }));
+  // The port now names a device that is gone, as a pinned adapter's link
+  // does once it is pulled out (a pseudo-terminal's name may come back for
+  // another line).
+  mapPort(ports.path(), 3, "/nonexistent/unplugged");
   pty.closeMaster();
-  EXPECT_TRUE(guitest::processUntil([&] { return !links().MSPort1->PortOpen(); }));
-  guitest::processPending();
+  EXPECT_TRUE(guitest::processUntil([&] { return !link.PortOpen(); }));
+  EXPECT_TRUE(links().retrying(kGPS));
+
+  testsupport::Pty replacement;
+  mapPort(ports.path(), 3, replacement.slavePath());
+  ASSERT_TRUE(guitest::processUntil([&] { return link.PortOpen(); })) << "the link was not opened again";
+  EXPECT_FALSE(links().retrying(kGPS));
+  EXPECT_EQ(link.ReadDelimiter(), "\r");
+  ASSERT_TRUE(replacement.write("$GPGGA,2\r"));
+  EXPECT_TRUE(guitest::processUntil([&] { return app->GPSLine == "$GPGGA,2"; }));
   EXPECT_TRUE(boxes.texts.empty());
 }
 

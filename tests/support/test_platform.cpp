@@ -96,9 +96,7 @@ void FakeSerialLink::feed(std::string_view bytes) {
 }
 
 void FakeSerialLink::unplug() {
-  if (!open_) return;
-  open_ = false;
-  resetBuffer();
+  closedByDevice();
 }
 
 void FakeSerialLink::openPort() {
@@ -116,6 +114,7 @@ void FakeSerialLink::closePort() {
 std::unique_ptr<platform::SerialLink> FakeSerialFactory::createLink() {
   auto link = std::make_unique<FakeSerialLink>();
   link->ports = ports;
+  link->failOpen = failOpen;
   created.push_back(link.get());
   return link;
 }

@@ -103,7 +103,8 @@ class FakeSerialLink : public platform::SerialLink {
   std::vector<int> AvailablePorts() const override { return ports; }
   // Bytes arriving from the device (only while open, as on a real port).
   void feed(std::string_view bytes);
-  // The adapter is pulled out: the link closes without a message.
+  // The adapter is pulled out: the link closes itself without a message and
+  // raises OnClosedByDevice, as a real link does when its device goes away.
   void unplug();
 
   std::vector<std::string> writes;
@@ -130,6 +131,8 @@ class FakeSerialFactory : public platform::SerialFactory {
   std::unique_ptr<platform::SerialLink> createLink() override;
   // The ports every new link reports.
   std::vector<int> ports;
+  // Every new link refuses to open (no device behind any port).
+  bool failOpen = false;
   std::vector<FakeSerialLink*> created;
 };
 

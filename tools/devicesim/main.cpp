@@ -67,7 +67,9 @@ faults, at S seconds after the stream starts (N bytes where it applies):
   truncated@S     one record cut short
   long@S=N        a line of N characters (default 5000) before its delimiter
   burst@S=N       N bytes holding no delimiter (default 70000)
-  unplug@S        the adapter is pulled out: the line falls quiet, then closes
+  unplug@S        the adapter is pulled out: the line falls quiet, then closes,
+                  and COMn names a device that is gone (as a pinned adapter's
+                  link does), never a line made later for another device
   replug@S        the adapter is back: a new line under the same COMn, streaming
                   on whether or not the program opens it again
 
@@ -191,18 +193,29 @@ std::string portLinkPath(const std::string& portsDir, int port) {
   return portsDir + "/COM" + platform::numberText(port);
 }
 
-// Points COMn at the device's slave; a new link replaces the old in one step.
-void mapPort(const std::string& portsDir, const Device& d) {
-  const std::string link = portLinkPath(portsDir, d.port);
+// Points COMn at a device path; a new link replaces the old in one step.
+void pointPort(const std::string& portsDir, int port, const std::string& device) {
+  const std::string link = portLinkPath(portsDir, port);
   const std::string temp = link + ".new";
   std::error_code ec;
   std::filesystem::remove(temp, ec);
-  std::filesystem::create_symlink(d.line.slave, temp, ec);
+  std::filesystem::create_symlink(device, temp, ec);
   if (!ec) std::filesystem::rename(temp, link, ec);
   if (ec) {
     std::cerr << "devicesim: cannot map " << link << ": " << ec.message() << "\n";
     std::exit(1);
   }
+}
+
+// Points COMn at the device's slave.
+void mapPort(const std::string& portsDir, const Device& d) {
+  pointPort(portsDir, d.port, d.line.slave);
+}
+
+// The adapter is gone: COMn names a device that does not exist. The slave's
+// own name may be given to a new pseudo-terminal of anyone at any time.
+void unmapPort(const std::string& portsDir, const Device& d) {
+  pointPort(portsDir, d.port, portsDir + "/unplugged/" + d.name);
 }
 
 devicesim::Stamp stampNow() {
@@ -497,6 +510,7 @@ class Simulator {
     if (d.state == State::Quiet) {
       drain(d, now);
       if (d.queue.empty() && now >= d.quietUntil) {
+        unmapPort(portsDir_, d);
         d.line.close();
         d.queue.clear();
         d.state = State::Unplugged;

@@ -1,11 +1,5 @@
 #include "platform/qt/qt_serial.h"
 
-#include <cerrno>
-#include <cmath>
-#include <limits>
-#include <system_error>
-
-#include "platform/numbers.h"
 #include "platform/port_map.h"
 
 namespace platform::qt {
@@ -49,12 +43,6 @@ QSerialPort::FlowControl flowOf(int code) {
   }
 }
 
-// The whole port number a link was given; 0 when it names no port.
-int wholePortNumber(double n) {
-  if (!(n >= 1) || n > std::numeric_limits<int>::max()) return 0;
-  return static_cast<int>(roundHalfEven(n));
-}
-
 }  // namespace
 
 QtSerialLink::QtSerialLink() {
@@ -72,9 +60,14 @@ std::vector<int> QtSerialLink::AvailablePorts() const {
   return PortMap::fromEnvironment().availablePorts();
 }
 
+// The error text of a refused open names the port and the device behind it
+// ("COM41 (/dev/ttyUSB8): No such file or directory"), so the user can tell
+// which adapter is missing.
 void QtSerialLink::openPort() {
-  const std::string device = PortMap::fromEnvironment().devicePath(wholePortNumber(PortNumber()));
-  if (device.empty()) throw SerialError(std::generic_category().message(ENOENT));
+  const PortMap map = PortMap::fromEnvironment();
+  const std::string device = map.devicePath(wholePortNumber(PortNumber()));
+  if (device.empty())
+    throw SerialError(map.describePort(PortNumber()) + ": no device is assigned to this port");
   port_.setPortName(QString::fromLocal8Bit(device.data(), static_cast<qsizetype>(device.size())));
   port_.setBaudRate(BaudRate());
   port_.setDataBits(DataBits() == 7 ? QSerialPort::Data7 : QSerialPort::Data8);
@@ -85,7 +78,7 @@ void QtSerialLink::openPort() {
   if (!port_.open(QIODevice::ReadOnly)) {
     const std::string text = port_.errorString().toStdString();
     port_.clearError();
-    throw SerialError(text);
+    throw SerialError(map.describePort(PortNumber()) + ": " + text);
   }
   // A line that cannot raise DTR (a pseudo-terminal) still receives.
   if (FlowControl() == 2) port_.setDataTerminalReady(true);
@@ -107,11 +100,10 @@ void QtSerialLink::readPending() {
 
 void QtSerialLink::errorOccurred(QSerialPort::SerialPortError error) {
   // A read failure on an open line (the adapter pulled out, the device gone)
-  // closes the link without a message; its data age then runs stale.
-  if ((error == QSerialPort::ReadError || error == QSerialPort::ResourceError) && port_.isOpen()) {
-    port_.close();
-    resetBuffer();
-  }
+  // closes the link without a message and tells the program, which opens it
+  // again once the device is back; meanwhile its data age runs stale.
+  if ((error == QSerialPort::ReadError || error == QSerialPort::ResourceError) && port_.isOpen())
+    closedByDevice();
 }
 
 std::unique_ptr<SerialLink> QtSerialFactory::createLink() {
