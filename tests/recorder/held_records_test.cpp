@@ -46,14 +46,21 @@ class HeldRecordsTest : public RecorderTest {
   }
 
   // The record numbers of a file, in order. Every file begins with a header
-  // and has exactly `headers` of them, never two header lines in a row.
-  std::vector<int> numbersIn(const std::string& path, int headers) {
+  // and has exactly `headers` of them, never two header lines in a row; each
+  // follows the Grand Rapids note with that monitor type.
+  std::vector<int> numbersIn(const std::string& path, int headers, bool grandRapids = false) {
     const std::vector<std::string> l = lines(path);
     std::vector<int> numbers;
     int seen = 0;
     for (std::size_t i = 0; i < l.size(); ++i) {
+      // The Grand Rapids note stands right before its header.
+      if (isNote(l[i])) {
+        EXPECT_TRUE(i + 1 < l.size() && isHeader(l[i + 1])) << path << " line " << i + 1;
+        continue;
+      }
       if (isHeader(l[i])) {
         ++seen;
+        EXPECT_EQ(i > 0 && isNote(l[i - 1]), grandRapids) << path << " line " << i + 1;
         if (i + 1 < l.size()) {
           EXPECT_FALSE(isHeader(l[i + 1]) || isNote(l[i + 1])) << path << " line " << i + 2;
         }
@@ -61,7 +68,8 @@ class HeldRecordsTest : public RecorderTest {
       }
       numbers.push_back(std::stoi(fields(l[i]).at(3)));
     }
-    EXPECT_TRUE(!l.empty() && isHeader(l.front())) << path << " does not begin with its header";
+    EXPECT_TRUE(!l.empty() && (isHeader(l.front()) || isNote(l.front())))
+        << path << " does not begin with its header";
     EXPECT_EQ(seen, headers) << path;
     return numbers;
   }
@@ -78,6 +86,8 @@ struct FailingStretch {
   // The record files, relative to the home folder, that hold the records, in
   // their order.
   std::vector<std::string> files;
+  // With the Grand Rapids monitor type every header follows the note line.
+  bool grandRapids = false;
 };
 
 class FailingWritesThen : public HeldRecordsTest, public testing::WithParamInterface<FailingStretch> {};
@@ -86,6 +96,7 @@ TEST_P(FailingWritesThen, EveryRecordReachesAFileOnceInOrderUnderItsHeader) {
   const FailingStretch& c = GetParam();
   const std::string home = homeDir.path() + "/";
   f1().RecorderFolderName.setCaption(home + "A");
+  f2().EMSGRANDRAPIDS.setValue(c.grandRapids);
   platform.clock.setNow(c.start);
   start();
   // A batch written, and records gathered for the next.
@@ -124,7 +135,7 @@ TEST_P(FailingWritesThen, EveryRecordReachesAFileOnceInOrderUnderItsHeader) {
   // in order.
   std::vector<int> numbers;
   for (const std::string& f : c.files) {
-    const std::vector<int> in = numbersIn(home + f, 1);
+    const std::vector<int> in = numbersIn(home + f, 1, c.grandRapids);
     numbers.insert(numbers.end(), in.begin(), in.end());
   }
   std::vector<int> expected(static_cast<std::size_t>(sent));
@@ -137,6 +148,11 @@ INSTANTIATE_TEST_SUITE_P(RecordFile, FailingWritesThen,
                                                         {2012, 10, 26, 14, 5, 9, 0},
                                                         {"130", "folder B", "130"},
                                                         {"A/TBRC_102612.TXT", "B/TBRC_102612.TXT"}},
+                                         FailingStretch{"ANewFolderWithTheGrandRapidsNote",
+                                                        {2012, 10, 26, 14, 5, 9, 0},
+                                                        {"130", "folder B", "130"},
+                                                        {"A/TBRC_102612.TXT", "B/TBRC_102612.TXT"},
+                                                        true},
                                          FailingStretch{"ANewFolderAndBackAgain",
                                                         {2012, 10, 26, 14, 5, 9, 0},
                                                         {"130", "folder B", "130", "folder A", "130"},
