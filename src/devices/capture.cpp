@@ -58,21 +58,26 @@ void CaptureWriter::writeHeld(const std::string& name) {
   const std::string folder = app_.form1().RecorderFolderName.caption();
   const std::string path = platform::joinPath(folder, name);
   int failed = 0;
-  try {
-    held_.appendTo(path);
-  } catch (const platform::RunError& e) {
-    failed = e.number();
-  }
-  // A missing recorder folder is made and the batch written into it, not lost.
-  if (failed == platform::fileerr::PathNotFound) {
-    app_.messages().beep();
+  // The file or folder a failure concerns, for its message.
+  std::string failedPath = path;
+  const auto attempt = [&](auto&& step) {
     try {
-      platform::createFolder(folder);
-      held_.appendTo(path);
+      step();
       failed = 0;
     } catch (const platform::RunError& e) {
       failed = e.number();
+      const auto* file = dynamic_cast<const platform::FileError*>(&e);
+      failedPath = file != nullptr ? file->path() : path;
     }
+  };
+  attempt([&] { held_.appendTo(path); });
+  // A missing recorder folder is made and the batch written into it, not lost.
+  if (failed == platform::fileerr::PathNotFound) {
+    app_.messages().beep();
+    attempt([&] {
+      platform::createFolder(folder);
+      held_.appendTo(path);
+    });
   } else if (failed != 0) {
     app_.messages().beep();
   }
@@ -83,13 +88,17 @@ void CaptureWriter::writeHeld(const std::string& name) {
   }
   // The lines stay held, in order, for the next write; past the bound the
   // oldest go.
-  dropped_ += held_.dropOldest(kHeldLimit);
-  report(failed);
+  const std::size_t dropped = held_.dropOldest(kHeldLimit);
+  if (dropped > 0) {
+    dropped_ += dropped;
+    droppedPath_ = path;
+  }
+  report(failed, failedPath);
 }
 
-void CaptureWriter::report(int number) {
+void CaptureWriter::report(int number, const std::string& path) {
   // "Path not found" comes here only when the folder could not be made.
-  const std::string text = platform::fileErrorMessage(number, heading_);
+  const std::string text = platform::fileErrorMessage(number, heading_, path);
   // One box per run of failures: a failure that repeats, while the box is
   // open or after it was closed, shows none until a batch is written again
   // (a read-only folder would otherwise bring a box for every batch).
@@ -100,8 +109,9 @@ void CaptureWriter::report(int number) {
 
 void CaptureWriter::tellDropped() {
   if (dropped_ == 0 || box_.open()) return;
-  const std::string text = platform::numberText(dropped_) + " lines of the " + device_ +
-                           " capture could not be written and were dropped";
+  const std::string text = platform::namingFile(platform::numberText(dropped_) + " lines of the " + device_ +
+                                                    " capture could not be written and were dropped",
+                                                droppedPath_);
   dropped_ = 0;
   app_.messages().beep();
   box_.show(app_.messages(), text, platform::msg::OkOnly, "");

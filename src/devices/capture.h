@@ -37,7 +37,8 @@ class CaptureWriter {
   std::string fileName() const;
   // Appends the held lines to the file `name`; on a failure they stay held.
   void writeHeld(const std::string& name);
-  void report(int number);
+  // Shows the message of a failure of the file or folder `path`.
+  void report(int number, const std::string& path);
   // Tells how many lines were dropped, once no box of this writer is open.
   void tellDropped();
 
@@ -51,8 +52,10 @@ class CaptureWriter {
   std::int16_t counter_ = 0;
   // Whole batches not yet in a file, oldest first.
   platform::PendingLines held_;
-  // Lines dropped from held_ and not yet told of.
+  // Lines dropped from held_ and not yet told of, and the file they were
+  // meant for.
   std::size_t dropped_ = 0;
+  std::string droppedPath_;
   platform::OneBoxAtATime box_;
   // A box was shown for the failures since the last batch written.
   bool reported_ = false;

@@ -89,7 +89,7 @@ bool cutBack(FileLayer& io, const std::string& path, int fd, std::int64_t size, 
     io.close(fd);
   } else {
     // The file was closed already: open it again to cut it.
-    const int again = openFile(path, O_WRONLY);
+    const int again = openFile(path, O_WRONLY | O_NOFOLLOW);
     ok = again >= 0 && io.truncate(again, size) == 0;
     if (again >= 0) io.close(again);
   }
@@ -273,10 +273,14 @@ std::string fileErrorMessage(int number, std::string_view heading) {
 }
 
 std::string fileErrorMessage(int number, std::string_view heading, std::string_view path) {
-  std::string text = fileErrorMessage(number, heading);
-  text += "\r\n\r\nFilename > ";
-  text += path;
-  return text;
+  return namingFile(fileErrorMessage(number, heading), path);
+}
+
+std::string namingFile(std::string_view text, std::string_view path) {
+  std::string out(text);
+  out += "\r\n\r\nFilename > ";
+  out += path;
+  return out;
 }
 
 int fileErrorNumber(const std::error_code& ec, bool folderMissing) {
@@ -296,6 +300,7 @@ int fileErrorNumber(const std::error_code& ec, bool folderMissing) {
     case EDQUOT:
       return fileerr::DiskFull;
     case EISDIR:
+    case ELOOP:  // a link where a file is appended to, which is never followed
       return fileerr::PathFileAccess;
     case EMFILE:
     case ENFILE:
@@ -362,11 +367,14 @@ void appendBytes(const std::string& path, std::string_view data) {
   const std::string p = nativePath(path);
   FileLayer& io = fileLayer();
   bool created = false;
-  int fd = openFile(p, O_WRONLY | O_APPEND);
+  // A link standing under the file's name is not followed (ELOOP): what is
+  // appended never goes to a file elsewhere.
+  constexpr int kAppend = O_WRONLY | O_APPEND | O_NOFOLLOW;
+  int fd = openFile(p, kAppend);
   if (fd < 0 && errno == ENOENT) {
-    fd = openFile(p, O_WRONLY | O_APPEND | O_CREAT | O_EXCL);
+    fd = openFile(p, kAppend | O_CREAT | O_EXCL);
     created = fd >= 0;
-    if (fd < 0 && errno == EEXIST) fd = openFile(p, O_WRONLY | O_APPEND);
+    if (fd < 0 && errno == EEXIST) fd = openFile(p, kAppend);
   }
   if (fd < 0) fail(errno, p);
   struct stat st {};
@@ -431,12 +439,18 @@ void writeBytesAtomic(const std::string& path, std::string_view data) {
 
 // ---- Lines waiting for their file
 
-void PendingLines::appendTo(const std::string& path) {
+void PendingLines::appendTo(const std::string& path, std::string_view front) {
   if (text_.empty()) return;
+  // Nothing goes before the rest of a line begun in the file.
+  if (begun_) front = {};
+  text_.insert(0, front);
   try {
     appendBytes(path, text_);
   } catch (const FileError& e) {
     const std::size_t landed = std::min(e.landed(), text_.size());
+    // The lines put in front were for this write only, unless a part of
+    // them is in the file now: then the rest stays, to finish it.
+    if (landed == 0) text_.erase(0, front.size());
     if (landed > 0) {
       // The file now ends inside a line unless the bytes that stayed ended one.
       begun_ = text_[landed - 1] != '\n';
@@ -469,9 +483,34 @@ std::size_t PendingLines::dropOldest(std::size_t limit) {
   return dropped;
 }
 
-void PendingLines::addInFront(std::string_view lines) {
-  if (begun_) return;
-  text_.insert(0, lines);
+std::size_t PendingLines::dropOldest(std::size_t limit,
+                                     const std::function<bool(std::string_view)>& mayDrop) {
+  if (text_.size() <= limit) return 0;
+  // A line begun in the file is kept whole.
+  std::size_t from = 0;
+  if (begun_) {
+    const std::size_t lf = text_.find('\n');
+    from = lf == std::string::npos ? text_.size() : lf + 1;
+  }
+  std::string kept = text_.substr(0, from);
+  std::size_t excess = text_.size() - limit;
+  std::size_t dropped = 0;
+  std::size_t at = from;
+  while (at < text_.size() && excess > 0) {
+    const std::size_t lf = text_.find('\n', at);
+    const std::size_t end = lf == std::string::npos ? text_.size() : lf + 1;
+    const std::string_view line(text_.data() + at, end - at);
+    if (mayDrop(line)) {
+      excess -= std::min(excess, line.size());
+      ++dropped;
+    } else {
+      kept += line;
+    }
+    at = end;
+  }
+  kept.append(text_, at, std::string::npos);
+  text_ = std::move(kept);
+  return dropped;
 }
 
 void PendingLines::clear() {

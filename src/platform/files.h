@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -50,9 +51,12 @@ std::string fileErrorMessage(int number, std::string_view heading);
 // The same followed by the file it concerns: two CR LFs, "Filename > " and
 // the path, so the user knows which file or folder to look at.
 std::string fileErrorMessage(int number, std::string_view heading, std::string_view path);
+// Any message about a file: the text, two CR LFs, "Filename > " and the path.
+std::string namingFile(std::string_view text, std::string_view path);
 
 // Maps an operating-system error to a file error number (ENOENT on the file 53,
-// on a folder of the path 76, EACCES/EPERM/EROFS 70, ENOSPC 61, EISDIR 75, ...).
+// on a folder of the path 76, EACCES/EPERM/EROFS 70, ENOSPC 61, EISDIR and
+// ELOOP 75, ...).
 int fileErrorNumber(const std::error_code& ec, bool folderMissing = false);
 
 class FileError : public RunError {
@@ -102,6 +106,8 @@ class ScopedFileLayer {
 // falls short, the file is cut back to the size it had before (a file the
 // append created is removed again), so a failed append leaves the file
 // exactly as it was and the same data can simply be appended again later.
+// A link standing under the file's name is not followed: the append fails
+// (75) and nothing is written to the file the link points to.
 void appendBytes(const std::string& path, std::string_view data);
 void writeBytes(const std::string& path, std::string_view data);
 // Writes a temporary file in the same folder, then renames it over the target,
@@ -220,16 +226,22 @@ class PendingLines {
   std::size_t size() const { return text_.size(); }
   const std::string& text() const { return text_; }
   void add(std::string_view lines) { text_ += lines; }
-  // Puts lines in front of everything held; nothing when the front finishes
-  // a line begun in the file, which must come first.
-  void addInFront(std::string_view lines);
+  // The front finishes a line begun in the file, which must come first.
+  bool continuesLine() const { return begun_; }
   // Appends all of it to the file and empties itself; on a failure keeps
-  // what is not in the file and throws the FileError.
-  void appendTo(const std::string& path);
+  // what is not in the file and throws the FileError (whose landed() counts
+  // from the start of `front`). `front`: lines written before the held ones
+  // in this write only; nothing when the held lines begin by finishing a
+  // line begun in the file.
+  void appendTo(const std::string& path, std::string_view front = {});
   // Drops the oldest whole lines until at most `limit` bytes are held; a line
   // already begun in the file stays, so it is finished and not torn. Returns
   // how many lines were dropped.
   std::size_t dropOldest(std::size_t limit);
+  // The same, dropping only lines that `mayDrop` allows: it is asked about
+  // the lines one by one, oldest first (the text with its line end), until
+  // enough are dropped; the lines it keeps stay in order.
+  std::size_t dropOldest(std::size_t limit, const std::function<bool(std::string_view)>& mayDrop);
   // Forgets everything, a line begun in the file too.
   void clear();
 

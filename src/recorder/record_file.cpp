@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/app.h"
 #include "platform/datetime.h"
@@ -38,7 +39,7 @@ constexpr std::string_view kSaveNewFile = "Error Number at Save New File ";
 // A write gathers 61 records in the buffered intervals.
 constexpr std::int16_t kBufferedRecords = 60;
 // While writes keep failing the recorder holds at most this much; beyond it
-// the held lines are given up and the next record starts a new section.
+// the oldest records are given up.
 constexpr std::size_t kHeldLimit = std::size_t{4} << 20;
 constexpr platform::OleColor kLinkGood = platform::color::BrightGreen;
 
@@ -70,21 +71,49 @@ void createFolderOf(const std::string& path) {
 
 // Appends the held lines to the file; a missing recorder folder is created
 // and the write tried once more, so the lines in hand are not lost.
-void appendCreatingFolder(const std::string& path, platform::PendingLines& lines) {
+void appendCreatingFolder(const std::string& path, platform::PendingLines& lines, std::string_view front) {
   try {
-    lines.appendTo(path);
+    lines.appendTo(path, front);
     return;
   } catch (const platform::FileError& e) {
     if (e.number() != platform::fileerr::PathNotFound) throw;
   }
   createFolderOf(path);
-  lines.appendTo(path);
+  lines.appendTo(path, front);
 }
 
 // Whether held text begins with a heading: the Grand Rapids note or the line
 // of column titles. A record line begins with the computer's time instead.
 bool startsSection(std::string_view text) {
   return text.starts_with(kGrandRapidsNote) || text.starts_with("COMPUTER TIME\t");
+}
+
+// A heading held in the buffer: where it begins and ends, and its text.
+struct HeldHeading {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::string text;
+};
+
+// The headings in held text, oldest first: each header line with the note
+// line directly before it, where there is one.
+std::vector<HeldHeading> headingsIn(std::string_view text) {
+  constexpr std::string_view kHeader = "COMPUTER TIME\t";
+  std::vector<HeldHeading> found;
+  for (std::size_t at = text.find(kHeader); at != std::string_view::npos; at = text.find(kHeader, at + 1)) {
+    if (at > 0 && text[at - 1] != '\n') continue;
+    const std::size_t lf = text.find('\n', at);
+    HeldHeading h;
+    h.begin = at;
+    h.end = lf == std::string_view::npos ? text.size() : lf + 1;
+    const std::size_t noteLength = kGrandRapidsNote.size() + kLineEnd.size();
+    if (at >= noteLength && text.substr(at - noteLength, kGrandRapidsNote.size()) == kGrandRapidsNote &&
+        (at == noteLength || text[at - noteLength - 1] == '\n'))
+      h.begin = at - noteLength;
+    h.text = std::string(text.substr(h.begin, h.end - h.begin));
+    found.push_back(h);
+  }
+  return found;
 }
 
 }  // namespace
@@ -167,6 +196,25 @@ std::string Recorder::recordLine() {
   return line;
 }
 
+Recorder::Failure Recorder::failureOf(const platform::RunError& error, std::string_view heading) const {
+  const auto* file = dynamic_cast<const platform::FileError*>(&error);
+  return {error.number(), heading, file != nullptr ? file->path() : recordFilePath()};
+}
+
+void Recorder::hold(std::string_view lines) {
+  if (RecordBuffer.empty()) frontPath_ = bufferPath_;
+  RecordBuffer.add(lines);
+}
+
+bool Recorder::owesHeading() const {
+  if (frontHeading_.empty() || RecordBuffer.continuesLine() || startsSection(RecordBuffer.text()))
+    return false;
+  // A new day's file begins with the records gathered for it and no header;
+  // records carried over from another file do not stand without one.
+  if (bufferPath_ != frontPath_ || bufferPath_ == writtenPath_) return !platform::fileExists(bufferPath_);
+  return false;
+}
+
 void Recorder::writeBuffer() {
   // The count starts again whatever the outcome: a failed batch is retried
   // with the next one, not with every record.
@@ -174,16 +222,38 @@ void Recorder::writeBuffer() {
   // Until start-up has applied the configured folder the lines are only
   // gathered: no file is known yet.
   if (RecordBuffer.empty() || bufferPath_.empty()) return;
-  // A record file that went away after it was written (deleted by hand or by
-  // a purge) is made anew with a heading, so its records never stand without
-  // their column titles.
-  if (writtenPath_ == bufferPath_ && !startsSection(RecordBuffer.text()) &&
-      !platform::fileExists(bufferPath_))
-    RecordBuffer.addInFront(sectionHeading());
+  // Records whose heading stands in no file they are written to get it again
+  // (a file gone since it was written, deleted by hand or by a purge; a new
+  // folder or day reached while their own file could not be written).
+  const std::string heading = owesHeading() ? frontHeading_ : std::string();
+  // What reaches the file (all of it, or what a failed cut-back left there)
+  // tells which heading the records still held stand under.
+  std::vector<HeldHeading> headings = headingsIn(RecordBuffer.text());
+  for (HeldHeading& h : headings) {
+    h.begin += heading.size();
+    h.end += heading.size();
+  }
+  if (!heading.empty()) headings.insert(headings.begin(), HeldHeading{0, heading.size(), heading});
+  const auto reached = [&](std::size_t landed) {
+    if (landed == 0) return;
+    writtenPath_ = bufferPath_;
+    writtenEndsHeading_ = false;
+    for (const HeldHeading& h : headings) {
+      if (h.begin >= landed) break;
+      frontHeading_ = h.text;
+      writtenEndsHeading_ = landed <= h.end;
+    }
+  };
+  const std::size_t size = heading.size() + RecordBuffer.size();
   // A write lands whole or not at all: lines of a failed write stay held, in
   // order, and go out with the next write that succeeds.
-  appendCreatingFolder(bufferPath_, RecordBuffer);
-  writtenPath_ = bufferPath_;
+  try {
+    appendCreatingFolder(bufferPath_, RecordBuffer, heading);
+  } catch (const platform::FileError& e) {
+    reached(e.landed());
+    throw;
+  }
+  reached(size);
   failing_ = false;
 }
 
@@ -191,39 +261,70 @@ void Recorder::retarget(Failure& failure) {
   if (app_.RecorderFolderPending) return;
   const std::string path = recordFilePath();
   if (path == bufferPath_) return;
-  // Lines gathered before any file was known belong to the first one.
-  if (!RecordBuffer.empty() && !bufferPath_.empty()) {
+  if (bufferPath_.empty()) {
+    // Lines gathered before any file was known belong to the first one.
+    frontPath_ = path;
+  } else if (!RecordBuffer.empty()) {
+    // Lines held for the file used so far go there first, so none lands in
+    // the new one while their own can take them.
     try {
       writeBuffer();
     } catch (const platform::RunError& e) {
-      // The lines belong to the old file; carried on they would stand in the
-      // new one, so they are given up (the message tells of it).
-      if (failure.number == 0) failure = {e.number(), kSaveDataFile};
+      // They stay held, in order, and go to the file in use with the next
+      // write that succeeds. A failure already told of is not told again.
+      if (failure.number == 0 && !failing_) failure = failureOf(e, kSaveDataFile);
+      keepAfterFailure();
     }
-    RecordBuffer.clear();
-    BufferedRecordCount = 0;
   }
   bufferPath_ = path;
 }
 
 void Recorder::keepAfterFailure() {
   if (RecordBuffer.size() <= kHeldLimit) return;
-  // A line already begun in the file is kept, so it is finished.
-  RecordBuffer.dropOldest(0);
-  BufferedRecordCount = 0;
-  // What follows the gap gets a header of its own.
-  app_.NewFilePending = true;
+  // The oldest records are given up. Heading lines stay, and so does the
+  // first record after each heading (after the one the file ends with, too):
+  // no section is left empty, so no file gets two header lines in a row.
+  bool afterHeading = writtenEndsHeading_;
+  const std::size_t dropped = RecordBuffer.dropOldest(kHeldLimit, [&afterHeading](std::string_view line) {
+    if (startsSection(line)) {
+      afterHeading = true;
+      return false;
+    }
+    if (afterHeading) {
+      afterHeading = false;
+      return false;
+    }
+    return true;
+  });
+  if (dropped == 0) return;
+  givenUp_ += dropped;
+  givenUpPath_ = bufferPath_;
 }
 
 void Recorder::report(const Failure& failure) {
-  if (failure.number == 0) return;
-  // A failure repeating before a write has succeeded again, or while the box
-  // of an earlier one is still open, shows nothing more.
-  if (failing_ || fileErrorBox_.open()) return;
-  failing_ = true;
+  if (failure.number != 0 && !failing_ && !fileErrorBox_.open()) {
+    // A failure repeating before a write has succeeded again, or while the
+    // box of an earlier one is still open, shows nothing more.
+    failing_ = true;
+    app_.messages().beep();
+    fileErrorBox_.show(app_.messages(),
+                       platform::fileErrorMessage(failure.number, failure.heading, failure.path),
+                       platform::msg::OkOnly, "");
+  }
+  // Records given up are told of once writes succeed again.
+  if (!failing_) tellGivenUp();
+}
+
+void Recorder::tellGivenUp() {
+  if (givenUp_ == 0 || fileErrorBox_.open()) return;
+  const std::string text = platform::namingFile(
+      givenUp_ == 1 ? "1 record could not be written to the record file and was given up"
+                    : platform::numberText(givenUp_) +
+                          " records could not be written to the record file and were given up",
+      givenUpPath_);
+  givenUp_ = 0;
   app_.messages().beep();
-  fileErrorBox_.show(app_.messages(), platform::fileErrorMessage(failure.number, failure.heading),
-                     platform::msg::OkOnly, "");
+  fileErrorBox_.show(app_.messages(), text, platform::msg::OkOnly, "");
 }
 
 std::string Recorder::sectionHeading() {
@@ -244,10 +345,10 @@ void Recorder::StartNewFile() {
     const std::string text = sectionHeading();
     retarget(failure);
     // Records still gathered go out first, so none stands under this header.
-    RecordBuffer.add(text);
+    hold(text);
     writeBuffer();
   } catch (const platform::RunError& e) {
-    if (failure.number == 0) failure = {e.number(), kSaveNewFile};
+    if (failure.number == 0) failure = failureOf(e, kSaveNewFile);
     keepAfterFailure();
   }
   report(failure);
@@ -260,7 +361,7 @@ void Recorder::WriteRecord() {
     std::string line = recordLine();
     line += kLineEnd;
     retarget(failure);
-    RecordBuffer.add(line);
+    hold(line);
     bool written = true;
     if (bufferedInterval()) {
       ++BufferedRecordCount;
@@ -271,7 +372,7 @@ void Recorder::WriteRecord() {
     // The record light flashes once per record, also when it was only gathered.
     app_.form1().RecorderBlinkLight.setBackColor(platform::color::BrightGreen);
   } catch (const platform::RunError& e) {
-    if (failure.number == 0) failure = {e.number(), kSaveDataFile};
+    if (failure.number == 0) failure = failureOf(e, kSaveDataFile);
     keepAfterFailure();
   }
   report(failure);
@@ -282,11 +383,13 @@ void Recorder::flush() {
   try {
     writeBuffer();
   } catch (const platform::RunError& e) {
-    failure = {e.number(), kSaveDataFile};
+    failure = failureOf(e, kSaveDataFile);
     // Held for the next write that succeeds, ahead of any later header.
     keepAfterFailure();
   }
   report(failure);
+  // Stopped or ending: what was given up is told now, writes failing or not.
+  tellGivenUp();
 }
 
 }  // namespace recorder

@@ -46,7 +46,7 @@ class CaptureTest : public testsupport::AppTest {
   }
   static std::string lines(const std::string& prefix, int from, int to, const std::string& end) {
     std::string out;
-    for (int i = from; i <= to; ++i) out += prefix + std::to_string(i) + end;
+    for (int i = from; i <= to; ++i) out.append(prefix).append(std::to_string(i)).append(end);
     return out;
   }
 
@@ -163,7 +163,9 @@ TEST_F(CaptureTest, FileErrorKeepsTheBatchForTheNextWriteWithABeepAndItsMessage)
     platform.messages.expect(1);
     gps(1, 7);
     ASSERT_EQ(platform.messages.shown.size(), 1u);
-    EXPECT_EQ(platform.messages.shown[0].text, c.message);
+    EXPECT_EQ(platform.messages.shown[0].text,
+              c.message + "\r\n\r\nFilename > " +
+                  platform::joinPath(app->form1().RecorderFolderName.caption(), "TBRC_GPS_101908_14.DAT"));
     EXPECT_EQ(platform.messages.shown[0].buttons, platform::msg::OkOnly);
     EXPECT_EQ(platform.messages.shown[0].title, "");
     EXPECT_GE(platform.messages.beeps, 1);
@@ -231,7 +233,12 @@ TEST_F(CaptureTest, FailedWritesAreCutBackAndTheirLinesGoOutWithTheNextBatch) {
       ems(14, 39);
       gps(8, 21);
       ASSERT_EQ(platform.messages.shown.size(), 3u);
-      for (const auto& box : platform.messages.shown) EXPECT_EQ(box.text, c.message);
+      // Each writer's box names its own file.
+      const char* const names[] = {"TBRC_EFIS_101908_14.DAT", "TBRC_EMS_101908_14.DAT",
+                                   "TBRC_GPS_101908_14.DAT"};
+      for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(platform.messages.shown[i].text,
+                  std::string(c.message) + "\r\n\r\nFilename > " + folder + "/" + names[i]);
       EXPECT_EQ(file("TBRC_EFIS_101908_14.DAT"), lines("E", 1, 61, "\r\r\n"));
       EXPECT_EQ(file("TBRC_EMS_101908_14.DAT"), lines("M", 1, 13, "\r\n"));
       EXPECT_EQ(file("TBRC_GPS_101908_14.DAT"), lines("$G", 1, 7, "\r\n"));
@@ -244,6 +251,45 @@ TEST_F(CaptureTest, FailedWritesAreCutBackAndTheirLinesGoOutWithTheNextBatch) {
     EXPECT_EQ(file("TBRC_GPS_101908_14.DAT"), lines("$G", 1, 28, "\r\n"));
     EXPECT_EQ(platform.messages.shown.size(), 3u);
   }
+}
+
+// A link standing under this hour's capture file name, pointing out of the
+// recorder folder (to a file there, or to none yet): no byte goes through
+// it. The message names the file; the lines wait and go out once it is gone.
+TEST_F(CaptureTest, LinkUnderTheCaptureFilesNameIsNeverWrittenThrough) {
+  struct Case {
+    const char* what;
+    bool targetExists;
+  };
+  const Case cases[] = {{"to a file outside", true}, {"to no file yet", false}};
+  std::filesystem::create_directories(folder);
+  const std::string outside = homeDir.path() + "/outside.DAT";
+  const std::string name = folder + "/TBRC_GPS_101908_14.DAT";
+  int sent = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(outside);
+    if (c.targetExists) testsupport::writeFile(outside, "theirs\r\n");
+    std::filesystem::create_symlink(outside, name);
+    platform.messages.shown.clear();
+    platform.messages.expect(1);
+    const int first = sent + 1;
+    gps(sent + 1, sent + 14);  // two batches
+    sent += 14;
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(platform.messages.shown[0].text, "Path/File access error\r\n\r\nFilename > " + name);
+
+    std::filesystem::remove(name);
+    gps(sent + 1, sent + 7);
+    sent += 7;
+    EXPECT_EQ(file("TBRC_GPS_101908_14.DAT"), lines("$G", first, sent, "\r\n"));
+    if (c.targetExists)
+      EXPECT_EQ(testsupport::readFile(outside), "theirs\r\n");
+    else
+      EXPECT_FALSE(std::filesystem::exists(outside));
+    std::filesystem::remove(name);
+  }
+  EXPECT_EQ(platform.messages.shown.size(), 1u);
 }
 
 // While writes keep failing a device holds at most 1 MiB; past it the oldest
@@ -262,7 +308,8 @@ TEST_F(CaptureTest, HeldLinesAreBoundedAndTheDroppedOnesAreToldOnce) {
     platform.messages.expect(1);
     for (int i = 1; i <= kLines; ++i) links().MSPort1_OnRead(line(i) + "\r\n");
     ASSERT_EQ(platform.messages.shown.size(), 1u);
-    EXPECT_EQ(platform.messages.shown[0].text, "Device I/o problem");
+    EXPECT_EQ(platform.messages.shown[0].text,
+              "Device I/o problem\r\n\r\nFilename > " + folder + "/TBRC_GPS_101908_14.DAT");
   }
   platform.messages.expect(1);
   for (int i = kLines + 1; i <= kLines + 7; ++i) links().MSPort1_OnRead(line(i) + "\r\n");
@@ -271,15 +318,17 @@ TEST_F(CaptureTest, HeldLinesAreBoundedAndTheDroppedOnesAreToldOnce) {
   const std::string written = file("TBRC_GPS_101908_14.DAT");
   const std::size_t kept = written.size() / 1002;
   ASSERT_EQ(written.size(), kept * 1002);
-  EXPECT_LE(written.size(), devices::CaptureWriter::kHeldLimit + 7 * 1002);
-  EXPECT_GT(written.size(), devices::CaptureWriter::kHeldLimit - 7 * 1002);
+  constexpr std::size_t kBatch = std::size_t{7} * 1002;
+  EXPECT_LE(written.size(), devices::CaptureWriter::kHeldLimit + kBatch);
+  EXPECT_GT(written.size(), devices::CaptureWriter::kHeldLimit - kBatch);
   std::string expected;
   for (int i = kLines + 7 - static_cast<int>(kept) + 1; i <= kLines + 7; ++i) expected += line(i) + "\r\n";
   EXPECT_EQ(written, expected);
   const std::size_t dropped = kLines + 7 - kept;
   ASSERT_EQ(platform.messages.shown.size(), 2u);
   EXPECT_EQ(platform.messages.shown[1].text,
-            std::to_string(dropped) + " lines of the GPS capture could not be written and were dropped");
+            std::to_string(dropped) + " lines of the GPS capture could not be written and were dropped" +
+                "\r\n\r\nFilename > " + folder + "/TBRC_GPS_101908_14.DAT");
 }
 
 // Before start-up has applied the configured folder nothing is written; the

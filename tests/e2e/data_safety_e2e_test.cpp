@@ -199,7 +199,8 @@ TEST(DataSafetyEndToEnd, DiskFullForAWhileLosesNothingAndWritesNothingTwice) {
       << run.programOutput();
   const auto diskFullBoxes = [&] {
     const auto b = boxes(run.messages());
-    return std::count(b.begin(), b.end(), "Disk full");
+    return std::count_if(b.begin(), b.end(),
+                         [](const std::string& box) { return box.starts_with("Disk full\r\n"); });
   };
   // Whatever room the writers give back is taken again at once, so the disk
   // stays full however the file system counts its free space.
@@ -215,9 +216,70 @@ TEST(DataSafetyEndToEnd, DiskFullForAWhileLosesNothingAndWritesNothingTwice) {
   ASSERT_NO_FATAL_FAILURE(waitUntilEverythingArrived(run));
   EXPECT_EQ(run.stopProgram(), 0);
   run.stopSimulator();
-  // Nothing was dropped: every box told of the full disk.
-  for (const std::string& box : boxes(run.messages())) EXPECT_EQ(box, "Disk full");
+  // Nothing was dropped: every box told of the full disk, naming its file.
+  for (const std::string& box : boxes(run.messages())) {
+    EXPECT_TRUE(box.starts_with("Disk full\r\n\r\nFilename > " + run.recorderFolder() + "/TBRC_")) << box;
+  }
   expectNothingLost(run);
+}
+
+// The recorder folder takes no writes for a while, long enough for several
+// batches of records and of capture lines to fail, then takes them again:
+// every record and capture line reaches its file once and in order, under the
+// one header of the one start of recording, and every message names the file
+// or folder it concerns.
+TEST(DataSafetyEndToEnd, RecorderFolderUnwritableForAWhileLosesNothingAndNamesTheFiles) {
+  ProgramRun run;
+  run.configure(kThreeDevices);
+  ASSERT_NO_FATAL_FAILURE(run.startSimulator(devices(12), 12));
+  ASSERT_NO_FATAL_FAILURE(run.startProgram());
+  ASSERT_TRUE(waitFor([&] { return !run.recordFile().empty() && !run.captureFile("EFIS").empty(); }, 60s))
+      << run.programOutput();
+
+  const auto efisSent = [&] { return run.sent("efis").pieces("record").size(); };
+  ReadOnlyFolder folder(run.recorderFolder());
+  folder.lock();
+  const std::size_t sentWhenLocked = efisSent();
+  // The failure is told; four batches of EFIS records (each one a record and
+  // a capture line) are sent while the folder stays locked, and the program's
+  // loop runs on after them, so it has taken them.
+  EXPECT_TRUE(waitFor([&] { return !run.messages().empty(); }, 60s)) << "no message for the failed writes";
+  ASSERT_TRUE(waitFor([&] { return efisSent() >= sentWhenLocked + std::size_t{4} * 61; }, 60s))
+      << testsupport::readFile(run.path("simulator.txt"));
+  const std::int64_t ticks = run.loopTicks();
+  ASSERT_TRUE(waitFor([&] { return run.loopTicks() >= ticks + 25; }, 60s)) << run.programOutput();
+  ASSERT_TRUE(run.programRunning()) << run.programOutput();
+  const bool immutable = folder.immutable();
+  folder.release();
+
+  ASSERT_NO_FATAL_FAILURE(waitUntilEverythingArrived(run));
+  EXPECT_EQ(run.stopProgram(), 0);
+  run.stopSimulator();
+  expectNothingLost(run);
+  const std::vector<std::string> lines = recordLines(run.recordFile());
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.starts_with("COMPUTER TIME\t"); }),
+            1);
+
+  // Each writer told of its failures, naming what failed: a file of the
+  // recorder folder or, where the folder was replaced by a file, the folder.
+  const std::string named = "\r\n\r\nFilename > ";
+  bool recordFileNamed = false;
+  const std::vector<std::string> shown = boxes(run.messages());
+  ASSERT_FALSE(shown.empty());
+  for (const std::string& box : shown) {
+    const std::size_t at = box.find(named);
+    ASSERT_NE(at, std::string::npos) << box;
+    const std::string path = box.substr(at + named.size());
+    EXPECT_TRUE(path == run.recorderFolder() || path.starts_with(run.recorderFolder() + "/TBRC_")) << box;
+    if (path.starts_with(run.recorderFolder() + "/TBRC_") && path.ends_with(".TXT")) recordFileNamed = true;
+    if (immutable) {
+      EXPECT_TRUE(box.starts_with("Permission denied" + named)) << box;
+    }
+  }
+  if (immutable) {
+    EXPECT_TRUE(recordFileNamed) << run.messages();
+  }
 }
 
 // Every plain file named COMn in the ports folder is read whole when the

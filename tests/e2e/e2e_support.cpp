@@ -291,6 +291,40 @@ std::string ProgramRun::captureFile(const std::string& device) const {
   return captureIn(recorderFolder(), device);
 }
 
+// ---- A folder that takes no writes
+
+namespace {
+bool chattr(const char* change, const std::string& path) {
+  const std::string command = std::string("chattr ") + change + " '" + path + "' 2>/dev/null";
+  return std::system(command.c_str()) == 0;
+}
+}  // namespace
+
+void ReadOnlyFolder::lock() {
+  std::vector<std::string> paths{folder_};
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) paths.push_back(entry.path());
+  immutable_ = true;
+  for (const std::string& p : paths) immutable_ = immutable_ && chattr("+i", p);
+  if (immutable_) return;
+  for (const std::string& p : paths) chattr("-i", p);
+  std::filesystem::rename(folder_, folder_ + ".aside");
+  testsupport::writeFile(folder_, "not a folder");
+  moved_ = true;
+}
+
+void ReadOnlyFolder::release() {
+  if (immutable_) {
+    chattr("-i", folder_);
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) chattr("-i", entry.path());
+    immutable_ = false;
+  }
+  if (moved_) {
+    std::filesystem::remove(folder_);
+    std::filesystem::rename(folder_ + ".aside", folder_);
+    moved_ = false;
+  }
+}
+
 // ---- Replica
 
 namespace {

@@ -122,6 +122,26 @@ class ProgramRun {
   std::unique_ptr<Process> program_;
 };
 
+// Makes a folder and the files in it unwritable, even for root, and writable
+// again on request or at the end: the immutable attribute where the file
+// system has it, else the folder is moved aside and a file put in its place.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)) {}
+  ~ReadOnlyFolder() { release(); }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+  void lock();
+  void release();
+  bool immutable() const { return immutable_; }
+
+ private:
+  std::string folder_;
+  bool immutable_ = false;
+  bool moved_ = false;
+};
+
 // Record lines of a record file (the CR LF line ends taken off).
 std::vector<std::string> recordLines(const std::string& file);
 

@@ -267,49 +267,6 @@ TEST(FaultsEndToEnd, GrandRapidsLinkDropsOversizedChunksAndDecodesEveryWholeFram
   EXPECT_EQ(records.back()[layout.engineAt() + 1], "$FE  $FF  $FE");
 }
 
-// Makes a folder and the files in it unwritable, even for root, and writable
-// again on request or at the end: the immutable attribute where the file
-// system has it, else the folder is moved aside and a file put in its place.
-class ReadOnlyFolder {
- public:
-  explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)) {}
-  ~ReadOnlyFolder() { release(); }
-
-  void lock() {
-    std::vector<std::string> paths{folder_};
-    for (const auto& entry : std::filesystem::directory_iterator(folder_)) paths.push_back(entry.path());
-    immutable_ = true;
-    for (const std::string& p : paths) immutable_ = immutable_ && chattr("+i", p);
-    if (immutable_) return;
-    for (const std::string& p : paths) chattr("-i", p);
-    std::filesystem::rename(folder_, folder_ + ".aside");
-    testsupport::writeFile(folder_, "not a folder");
-    moved_ = true;
-  }
-  void release() {
-    if (immutable_) {
-      chattr("-i", folder_);
-      for (const auto& entry : std::filesystem::directory_iterator(folder_)) chattr("-i", entry.path());
-      immutable_ = false;
-    }
-    if (moved_) {
-      std::filesystem::remove(folder_);
-      std::filesystem::rename(folder_ + ".aside", folder_);
-      moved_ = false;
-    }
-  }
-  bool immutable() const { return immutable_; }
-
- private:
-  static bool chattr(const char* change, const std::string& path) {
-    const std::string command = std::string("chattr ") + change + " '" + path + "' 2>/dev/null";
-    return std::system(command.c_str()) == 0;
-  }
-  std::string folder_;
-  bool immutable_ = false;
-  bool moved_ = false;
-};
-
 // The folder turns read-only once records are in it, about 1 s into the
 // stream; it takes files again 1.5 s later, or stays read-only until the
 // program has ended.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -397,7 +398,7 @@ TEST_F(RecordFile, ReadOnlyFile_OneMessageThenRecordingResumesWithNothingLost) {
   // The header failed and so did the records: one message for all of it.
   platform.scheduler.advance(3000);
   ASSERT_EQ(platform.messages.shown.size(), 1u);
-  EXPECT_EQ(platform.messages.shown[0].text, "Permission denied");
+  EXPECT_EQ(platform.messages.shown[0].text, "Permission denied\r\n\r\nFilename > " + file());
   EXPECT_EQ(platform.messages.shown[0].buttons, platform::msg::OkOnly);
   EXPECT_EQ(platform.messages.shown[0].title, "");
   EXPECT_EQ(platform.messages.beeps, 1);
@@ -419,6 +420,46 @@ TEST_F(RecordFile, ReadOnlyFile_OneMessageThenRecordingResumesWithNothingLost) {
   platform.messages.expect(1);
   platform.scheduler.advance(2000);
   EXPECT_EQ(platform.messages.shown.size(), 2u);
+}
+
+// A link standing under the day's file name, pointing out of the recorder
+// folder (to a file there, or to none yet): nothing is written through it.
+// The message names the file; the lines wait and go out once it is gone.
+TEST_F(RecordFile, LinkUnderTheFilesName_IsNeverWrittenThrough) {
+  struct Case {
+    const char* what;
+    bool targetExists;
+  };
+  const Case cases[] = {{"to a file outside", true}, {"to no file yet", false}};
+  const std::string outside = homeDir.path() + "/outside.TXT";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::remove(outside.c_str());
+    if (c.targetExists) testsupport::writeFile(outside, "theirs\r\n");
+    ASSERT_EQ(::symlink(outside.c_str(), file().c_str()), 0);
+    app->NewFilePending = true;
+    platform.messages.shown.clear();
+    platform.messages.expect(1);
+    auto record = [&](const char* caption) {
+      f1().ComputerTime.setCaption(caption);
+      rec().RecordStep();
+    };
+    record("r1");
+    record("r2");
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(platform.messages.shown[0].text, "Path/File access error\r\n\r\nFilename > " + file());
+
+    std::remove(file().c_str());
+    record("r3");
+    EXPECT_EQ(testsupport::readFile(file()),
+              "COMPUTER TIME\tUNITS\t\r\nr1\tKNOTS/FEET\t\r\nr2\tKNOTS/FEET\t\r\nr3\tKNOTS/FEET\t\r\n");
+    EXPECT_EQ(platform.messages.shown.size(), 1u);
+    if (c.targetExists)
+      EXPECT_EQ(testsupport::readFile(outside), "theirs\r\n");
+    else
+      EXPECT_FALSE(std::filesystem::exists(outside));
+    std::remove(file().c_str());
+  }
 }
 
 // Bytes a decoder put into a caption never add a column or break the line:
@@ -472,7 +513,7 @@ TEST_F(RecordFile, FailedBatchIsCutBackAndGoesOutWithTheNextOne) {
       platform.messages.expect(1);
       records(122);
       ASSERT_EQ(platform.messages.shown.size(), 1u);
-      EXPECT_EQ(platform.messages.shown[0].text, c.message);
+      EXPECT_EQ(platform.messages.shown[0].text, std::string(c.message) + "\r\n\r\nFilename > " + file());
       EXPECT_EQ(count(file()).records, 61);
     }
     records(61);
