@@ -196,6 +196,13 @@ Graduations graduate(const GraduationRequest& r) {
   const double minorMantissa = chosen.mantissa * 10 / sub;
   const double jLo = std::ceil(lo / minor - 1e-9), jHi = std::floor(hi / minor + 1e-9);
   const double count = std::clamp(jHi - jLo + 1, 0.0, (maxMajors + 1) * sub);
+  // Where the labels may lie: anywhere, or with their whole extent between
+  // the ends.
+  const auto within = [&](double v, const std::string& label) {
+    if (!r.labelsWithinEnds) return true;
+    const double at = (v - lo) * pixelsPerUnit, half = r.labelExtent(label) / 2;
+    return at - half >= -1e-9 && at + half <= length + 1e-9;
+  };
   std::string lastLabel;
   for (double i = 0; i < count; ++i) {
     const double j = jLo + i;
@@ -206,7 +213,7 @@ Graduations graduate(const GraduationRequest& r) {
       mark.label = formatNumber(v / g.labelFactor, pattern);
       // The steps tried above read differently from mark to mark; a label
       // like the one before it is left out all the same.
-      if (mark.label == lastLabel) mark.label.clear();
+      if (!within(v, mark.label) || mark.label == lastLabel) mark.label.clear();
       if (!mark.label.empty()) lastLabel = mark.label;
     }
     g.marks.push_back(std::move(mark));

@@ -47,6 +47,10 @@ struct GraduationRequest {
   // An end between steps gets an unlabelled mark of its own; a moving tape,
   // whose ends are only the edges of its window, leaves them out.
   bool endMarks = true;
+  // Labels only where their whole extent lies between the ends: a moving
+  // tape's edges cut through whatever crosses them, so a label there is left
+  // out while its mark stays.
+  bool labelsWithinEnds = false;
 };
 
 struct Graduations {

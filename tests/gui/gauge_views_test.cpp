@@ -438,6 +438,37 @@ TEST_F(GaugeViewsTest, TapeMarksSitAtTheirValuesPixels) {
   for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_NEAR(majors[k], expected[k], 1) << k;
 }
 
+// A tape's labels are drawn whole or not at all: as the window scrolls a
+// label through the tape's top and bottom, no label ink ever reaches the
+// edge rows, and six-digit labels on the EFIS screen's narrow tape shrink
+// rather than run off its side; labels show all the while.
+TEST_F(GaugeViewsTest, TapeLabelsAreWholeOrLeftOut) {
+  auto& tape = screen.tape;
+  tape.setBackColor(color::Black);
+  tape.setPosition(-1e9);  // keep the index out of the label column
+  QWidget* w = view(tape).widget();
+  w->resize(88, 360);
+  const int labelColumn = 50;  // left of the ticks
+  std::vector<double> centres;
+  for (double c = 3900; c <= 4100; c += 3) centres.push_back(c);
+  centres.push_back(328077);  // the largest altitude an EFIS reports
+  for (double c : centres) {
+    tape.setPositionMax(c + 1000);
+    tape.setPositionMin(c - 1000);
+    const QImage img = paint(tape);
+    const QRgb ground = qRgb(0, 0, 0);
+    int ink = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < labelColumn; ++x) {
+        if (img.pixel(x, y) == ground) continue;
+        ++ink;
+        EXPECT_TRUE(y > 0 && y < img.height() - 1 && x > 0)
+            << "window around " << c << ": ink at " << x << "," << y;
+      }
+    EXPECT_GT(ink, 0) << "no labels around " << c;
+  }
+}
+
 // A band of colour 0 is unmarked scale: the strip looks exactly as where no
 // band lies at all, never a black stripe; the coloured bands either side show.
 TEST_F(GaugeViewsTest, BandOfColourZeroLeavesTheStripUnpainted) {

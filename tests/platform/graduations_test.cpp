@@ -238,5 +238,41 @@ TEST(Graduations, NoTwoLabelsOfAScaleReadAlike) {
   }
 }
 
+// A moving tape's edges cut through whatever crosses them: a label whose
+// extent would reach past an end is left out while its mark stays, the rest
+// keep theirs. A 340-pixel tape of 100 units at 3.4 pixels a unit, labels
+// 13 pixels tall: a label needs its mark 6.5 pixels (1.91 units) inside.
+TEST(Graduations, LabelsWithinTheEndsAreWholeOrLeftOut) {
+  struct Case {
+    double from;
+    std::vector<std::string> labels;
+  };
+  const std::vector<Case> cases = {
+      {1000, {"1020", "1040", "1060", "1080"}},          // 1000 and 1100 on the edges
+      {998, {"1000", "1020", "1040", "1060", "1080"}},   // 1000 2 units in: whole
+      {998.2, {"1020", "1040", "1060", "1080"}},         // 1000 1.8 units in: cut
+      {1002, {"1020", "1040", "1060", "1080", "1100"}},  // 1100 2 units in: whole
+      {1001.8, {"1020", "1040", "1060", "1080"}},        // 1100 1.8 units in: cut
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    GraduationRequest r = request(c.from, c.from + 100, 340, tall, 64);
+    r.endMarks = false;
+    r.labelsWithinEnds = true;
+    const Graduations g = graduate(r);
+    ASSERT_EQ(g.majorStep, 20);
+    std::vector<std::string> labels;
+    std::vector<double> majors;
+    for (const Graduation& m : g.marks) {
+      if (m.major) majors.push_back(m.value);
+      if (!m.label.empty()) labels.push_back(m.label);
+    }
+    EXPECT_EQ(labels, c.labels);
+    // Every major mark in the window stays, labelled or not.
+    EXPECT_EQ(majors.front(), std::ceil(c.from / 20) * 20);
+    EXPECT_EQ(majors.back(), std::floor((c.from + 100) / 20) * 20);
+  }
+}
+
 }  // namespace
 }  // namespace platform
