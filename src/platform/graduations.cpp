@@ -32,12 +32,15 @@ double multiple(double k, double mantissa, int e) {
   return e >= 0 ? km * pow10(e) : km / pow10(-e);
 }
 
-// Decimals a step needs, 0 to 15: 0.25 needs 2, 500 needs 0.
+// Decimals a step needs, 0 to 15: 0.25 needs 2, 500 needs 0, 5e-13 needs 13
+// (a step too small to count as whole in any number of decimals up to 15
+// gets 15; its labels may then read alike, which graduate() does not allow).
 int decimalsOf(double step) {
   step = std::fabs(step);
   for (int d = 0; d < 15; ++d) {
     const double scaled = step * pow10(d);
-    if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, scaled)) return d;
+    const double whole = std::round(scaled);
+    if (whole >= 1 && std::fabs(scaled - whole) <= 1e-9 * scaled) return d;
   }
   return 15;
 }
@@ -122,14 +125,19 @@ Graduations graduate(const GraduationRequest& r) {
     const double stepPixels = step * pixelsPerUnit;
     const std::string pattern = labelPattern(step, g.labelFactor);
     double previous = -1;
+    std::string previousText, text;
     for (double i = 0; i < t.count; ++i) {
-      const double extent =
-          r.labelExtent(formatNumber(multiple(kLo + i, c.mantissa, c.exponent) / g.labelFactor, pattern));
-      if (previous >= 0 && (previous + extent) / 2 + r.labelGap > stepPixels) {
+      text = formatNumber(multiple(kLo + i, c.mantissa, c.exponent) / g.labelFactor, pattern);
+      const double extent = r.labelExtent(text);
+      // Neighbours must keep clear of each other and read differently: a
+      // value too large or a step too fine for the digits a label shows
+      // would name two marks alike.
+      if (previous >= 0 && ((previous + extent) / 2 + r.labelGap > stepPixels || text == previousText)) {
         t.fits = false;
         break;
       }
       previous = extent;
+      std::swap(previousText, text);
     }
     return t;
   };
@@ -188,12 +196,26 @@ Graduations graduate(const GraduationRequest& r) {
   const double minorMantissa = chosen.mantissa * 10 / sub;
   const double jLo = std::ceil(lo / minor - 1e-9), jHi = std::floor(hi / minor + 1e-9);
   const double count = std::clamp(jHi - jLo + 1, 0.0, (maxMajors + 1) * sub);
+  // Where the labels may lie: anywhere, or with their whole extent between
+  // the ends.
+  const auto within = [&](double v, const std::string& label) {
+    if (!r.labelsWithinEnds) return true;
+    const double at = (v - lo) * pixelsPerUnit, half = r.labelExtent(label) / 2;
+    return at - half >= -1e-9 && at + half <= length + 1e-9;
+  };
+  std::string lastLabel;
   for (double i = 0; i < count; ++i) {
     const double j = jLo + i;
     const bool major = std::fmod(j, sub) == 0;
     const double v = std::clamp(multiple(j, minorMantissa, chosen.exponent - 1), lo, hi);
     Graduation mark{v, major, ""};
-    if (major && labelled) mark.label = formatNumber(v / g.labelFactor, pattern);
+    if (major && labelled) {
+      mark.label = formatNumber(v / g.labelFactor, pattern);
+      // The steps tried above read differently from mark to mark; a label
+      // like the one before it is left out all the same.
+      if (!within(v, mark.label) || mark.label == lastLabel) mark.label.clear();
+      if (!mark.label.empty()) lastLabel = mark.label;
+    }
     g.marks.push_back(std::move(mark));
   }
 

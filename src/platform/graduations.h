@@ -4,7 +4,10 @@
 // bar, dial and tape reads at round values. Steps are 1, 2, 2.5 or 5 times a
 // power of ten (2.5 only where its labels stay whole numbers of the decade
 // below, so a scale reads 0, 25, 50 but never 2.5, 7.5); labels sit on major
-// marks only, show exactly the value of their mark and never crowd each other.
+// marks only, show exactly the value of their mark, never crowd each other
+// and never repeat: where the digits a label shows cannot tell neighbouring
+// marks apart (a huge value, a hair-thin range), the scale takes a coarser
+// step and fewer labels.
 // Any range paints: an empty, reversed or absurdly wide one gives a handful of
 // marks, never a number of marks in proportion to the range.
 
@@ -44,6 +47,10 @@ struct GraduationRequest {
   // An end between steps gets an unlabelled mark of its own; a moving tape,
   // whose ends are only the edges of its window, leaves them out.
   bool endMarks = true;
+  // Labels only where their whole extent lies between the ends: a moving
+  // tape's edges cut through whatever crosses them, so a label there is left
+  // out while its mark stays.
+  bool labelsWithinEnds = false;
 };
 
 struct Graduations {

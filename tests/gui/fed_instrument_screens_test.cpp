@@ -4,7 +4,8 @@
 // and altitude off round values, pitched steeply and stale; the GPS screen
 // with a fix; the engine screens with cylinders in every colour; the combined
 // screen after ENGINE; the GPS sentence screens. The scale marks of the EFIS
-// screen's G and climb tapes line up with the separate labels naming them.
+// screen's G and climb tapes line up with the separate labels naming them,
+// and absurd limits and the largest values leave every label readable.
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,33 @@ TEST_F(FedInstrumentScreens, EfisScreenLevelBankedPitchedAndStale) {
   }
   ASSERT_EQ(f.Air1.displayColor(), platform::color::Red) << "the EFIS screen was never marked stale";
   shot(f, "fed_Form8_stale");
+}
+
+// Absurd limits typed into the instrument limits and the largest values an
+// EFIS record carries: every scale label and readout shows whole inside its
+// box. The G meter's eight labels of eleven digits each read differently
+// (cut alike at both ends they would all read "999999999").
+TEST_F(FedInstrumentScreens, EfisScreenWithAbsurdLimitsAndLargestValues) {
+  for (platform::TextBox* limit :
+       {&app->form13().G_Meter_Max, &app->form13().VerticalIndicatorSpeed, &app->form13().AOAMaxScale})
+    limit->setText("99999999999");
+  setUpEfisScreen();
+  screens::Form8& f = app->form8();
+  const Flight largest = {
+      {"120000", "0000", "00000", "090", "9999", "99999", "9999", "000", "999", "99", "000000"},
+      {"120000", "0000", "00000", "090", "9999", "99999", "9999", "000", "999", "99", "000001"}};
+  fly(largest);
+  shot(f, "fed_Form8_absurd_limits");
+
+  std::vector<QImage> gLabels;
+  for (const platform::GaugeLabel& label : f.VertSpeedLabel) {
+    QWidget* w = widgetOf(f, label);
+    ASSERT_NE(w, nullptr) << label.objectName();
+    const QImage img = w->grab().toImage();
+    for (const QImage& other : gLabels)
+      EXPECT_NE(img, other) << label.objectName() << " \"" << label.caption() << "\"";
+    gLabels.push_back(img);
+  }
 }
 
 TEST_F(FedInstrumentScreens, GpsScreensWithAFix) {

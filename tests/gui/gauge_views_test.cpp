@@ -438,6 +438,84 @@ TEST_F(GaugeViewsTest, TapeMarksSitAtTheirValuesPixels) {
   for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_NEAR(majors[k], expected[k], 1) << k;
 }
 
+// A tape's labels are drawn whole or not at all: as the window scrolls a
+// label through the tape's top and bottom, no label ink ever reaches the
+// edge rows, and six-digit labels on the EFIS screen's narrow tape shrink
+// rather than run off its side; labels show all the while.
+TEST_F(GaugeViewsTest, TapeLabelsAreWholeOrLeftOut) {
+  auto& tape = screen.tape;
+  tape.setBackColor(color::Black);
+  tape.setPosition(-1e9);  // keep the index out of the label column
+  QWidget* w = view(tape).widget();
+  w->resize(88, 360);
+  const int labelColumn = 50;  // left of the ticks
+  std::vector<double> centres;
+  for (double c = 3900; c <= 4100; c += 3) centres.push_back(c);
+  centres.push_back(328077);  // the largest altitude an EFIS reports
+  for (double c : centres) {
+    tape.setPositionMax(c + 1000);
+    tape.setPositionMin(c - 1000);
+    const QImage img = paint(tape);
+    const QRgb ground = qRgb(0, 0, 0);
+    int ink = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < labelColumn; ++x) {
+        if (img.pixel(x, y) == ground) continue;
+        ++ink;
+        EXPECT_TRUE(y > 0 && y < img.height() - 1 && x > 0)
+            << "window around " << c << ": ink at " << x << "," << y;
+      }
+    EXPECT_GT(ink, 0) << "no labels around " << c;
+  }
+}
+
+// A text too wide for its box is drawn whole in a smaller size, inside the
+// box: two texts that differ only at one end still look different, and no
+// ink reaches the two columns at each side that the box keeps clear.
+TEST_F(GaugeViewsTest, TooWideTextsShowWholeInsideTheirBoxes) {
+  auto& s = screen;
+  s.label.setBackColor(color::Black);
+  s.readout.setBackColor(color::Black);
+  s.readout.setPrecision(0);
+  s.readout.setUnitsText("Ft/m");
+  struct Case {
+    const char* what;
+    Control* gauge;
+    QSize size;
+    std::function<void(int)> set;  // the text, by its variant 0 or 1
+  };
+  const std::vector<Case> cases = {
+      {"scale label of fifteen digits",
+       &s.label,
+       {40, 17},
+       [&](int k) { s.label.setCaption(k == 0 ? "999999999999992" : "999999999999993"); }},
+      {"caption of words",
+       &s.label,
+       {100, 25},
+       [&](int k) {
+         s.label.setCaption(k == 0 ? "A caption far too long for the box it has: one"
+                                   : "A caption far too long for the box it has: two");
+       }},
+      {"reading of 25 digits",
+       &s.readout,
+       {100, 30},
+       [&](int k) { s.readout.setValue(k == 0 ? 1e24 : 2e24); }},
+  };
+  for (const Case& c : cases) {
+    view(*c.gauge).widget()->resize(c.size);
+    QImage pictures[2];
+    for (int k = 0; k < 2; ++k) {
+      c.set(k);
+      pictures[k] = paint(*c.gauge);
+      const QImage& img = pictures[k];
+      for (int y = 0; y < img.height(); ++y)
+        for (int x : {0, 1, img.width() - 2, img.width() - 1})
+          ASSERT_EQ(img.pixel(x, y), qRgb(0, 0, 0)) << c.what << " " << k << ": ink at " << x << "," << y;
+    }
+    EXPECT_NE(pictures[0], pictures[1]) << c.what;
+  }
+}
+
 // A band of colour 0 is unmarked scale: the strip looks exactly as where no
 // band lies at all, never a black stripe; the coloured bands either side show.
 TEST_F(GaugeViewsTest, BandOfColourZeroLeavesTheStripUnpainted) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,7 @@ TEST(Graduations, LabelsNameTheirMarksAndNeverCrowd) {
             const double room = (m.value - previous->value) * pixelsPerUnit;
             EXPECT_GE(room, (wide(m.label) + wide(previous->label)) / 2 + r.labelGap)
                 << previous->label << " and " << m.label;
+            EXPECT_NE(m.label, previous->label);
           }
           previous = &m;
         }
@@ -202,6 +204,74 @@ TEST(Graduations, AbsurdRangesGiveAFewMarks) {
   huge.minMinorSpacing = 0;
   EXPECT_LE(graduate(huge).marks.size(), 20003u);
   EXPECT_EQ(graduate(bar(3, 3, 0)).marks.size(), 1u);
+}
+
+// Where the digits a label shows cannot tell neighbouring marks apart (values
+// past fifteen significant digits, a range narrower than the finest decimals
+// shown) the scale takes fewer labels, all different, each still the text of
+// its own mark; an absurd but readable limit keeps a label per step.
+TEST(Graduations, NoTwoLabelsOfAScaleReadAlike) {
+  struct Case {
+    const char* what;
+    GraduationRequest request;
+    std::size_t fewestLabels;
+  };
+  const std::vector<Case> cases = {
+      {"G meter of maximum 99999999999", request(99999999992, 99999999999, 344, tall, 40), 8},
+      {"seventeen digits", bar(1e17, 1e17 + 64), 1},
+      {"sixteen digits on a dial", dial(1e15, 1e15 + 1), 1},
+      {"a hair around 30", bar(29.999999999999, 30.000000000001), 2},
+      {"a hair around zero", tape(-1e-16, 1e-16), 1},
+      {"finer than fifteen decimals", bar(0, 1e-17), 1},
+      {"two steps of a double at 1", bar(1, 1 + 4e-16), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Graduations g = graduate(c.request);
+    std::set<std::string> labels;
+    for (const Graduation& m : g.marks) {
+      if (m.label.empty()) continue;
+      EXPECT_EQ(m.label, graduationLabel(m.value, g.majorStep, g.labelFactor));
+      EXPECT_TRUE(labels.insert(m.label).second) << m.label << " twice";
+    }
+    EXPECT_GE(labels.size(), c.fewestLabels);
+  }
+}
+
+// A moving tape's edges cut through whatever crosses them: a label whose
+// extent would reach past an end is left out while its mark stays, the rest
+// keep theirs. A 340-pixel tape of 100 units at 3.4 pixels a unit, labels
+// 13 pixels tall: a label needs its mark 6.5 pixels (1.91 units) inside.
+TEST(Graduations, LabelsWithinTheEndsAreWholeOrLeftOut) {
+  struct Case {
+    double from;
+    std::vector<std::string> labels;
+  };
+  const std::vector<Case> cases = {
+      {1000, {"1020", "1040", "1060", "1080"}},          // 1000 and 1100 on the edges
+      {998, {"1000", "1020", "1040", "1060", "1080"}},   // 1000 2 units in: whole
+      {998.2, {"1020", "1040", "1060", "1080"}},         // 1000 1.8 units in: cut
+      {1002, {"1020", "1040", "1060", "1080", "1100"}},  // 1100 2 units in: whole
+      {1001.8, {"1020", "1040", "1060", "1080"}},        // 1100 1.8 units in: cut
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    GraduationRequest r = request(c.from, c.from + 100, 340, tall, 64);
+    r.endMarks = false;
+    r.labelsWithinEnds = true;
+    const Graduations g = graduate(r);
+    ASSERT_EQ(g.majorStep, 20);
+    std::vector<std::string> labels;
+    std::vector<double> majors;
+    for (const Graduation& m : g.marks) {
+      if (m.major) majors.push_back(m.value);
+      if (!m.label.empty()) labels.push_back(m.label);
+    }
+    EXPECT_EQ(labels, c.labels);
+    // Every major mark in the window stays, labelled or not.
+    EXPECT_EQ(majors.front(), std::ceil(c.from / 20) * 20);
+    EXPECT_EQ(majors.back(), std::floor((c.from + 100) / 20) * 20);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // units text is kept as set, its blanks only trimmed for drawing.
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -31,6 +33,20 @@ Qt::Alignment horizontal(Alignment a) {
       break;
   }
   return Qt::AlignHCenter;
+}
+
+// The one rule of every readout for a text too large for its box: the text
+// keeps the readout's font while it fits; otherwise it is drawn whole in the
+// largest smaller size that fits, however small, never cut. A cut number
+// would read as another number, and eight scale labels of eleven digits cut
+// alike would read as one. The size the text would need in proportion is
+// tried first, then whole pixel sizes below it (glyph widths do not scale
+// exactly with the size), down to 1.
+double fittingSize(double proportional, const std::function<bool(double)>& fits) {
+  if (fits(proportional)) return proportional;
+  for (auto size = static_cast<double>(std::lround(proportional) - 1); size > 1; --size)
+    if (fits(size)) return size;
+  return 1;
 }
 
 // Text on a plain ground, both drawn on every paint: filling the ground
@@ -97,8 +113,13 @@ class GaugeLabelWidget : public TextWidget {
     p.setPen(toQColor(color_));
     if (at.shrink < 1.0) {
       // A text too long for its box, in a font of its own: laid out each time.
-      p.setFont(pixelFont(font(), std::max(6.0, QFontInfo(font()).pixelSize() * at.shrink)));
-      p.drawText(area(), static_cast<int>(align_ | Qt::AlignVCenter), text_);
+      const QRectF box = area();
+      const double size = fittingSize(QFontInfo(font()).pixelSize() * at.shrink, [&](double pixels) {
+        const QFontMetricsF fm(pixelFont(font(), pixels));
+        return fm.horizontalAdvance(text_) <= box.width() && fm.height() <= box.height();
+      });
+      p.setFont(pixelFont(font(), size));
+      p.drawText(box, static_cast<int>(align_ | Qt::AlignVCenter), text_);
       return;
     }
     p.setFont(font());
@@ -164,11 +185,20 @@ class ReadoutWidget : public TextWidget {
     const QRectF box = area();
     const Measure m = measure();
     if (m.shrink < 1.0) {
+      // Digits, gap and units shrink together; the units stay no larger
+      // than the digits.
       const Fonts& full = fonts();
-      const double pixels = std::max(6.0, full.pixels * m.shrink);
-      const Fonts small = makeFonts(pixelFont(full.digits, pixels), pixels, m.gap * m.shrink, 6);
-      drawDigits(p, box, small, small.gap, digitTexts_.size(digits_, small.digits).width(),
-                 units_.isEmpty() ? 0 : unitTexts_.size(units_, small.units).width());
+      Fonts small;
+      double wd = 0, wu = 0;
+      const auto shrunk = [&](double pixels) {
+        small = makeFonts(pixelFont(full.digits, pixels), pixels, m.gap * pixels / std::max(1.0, full.pixels),
+                          std::min(6.0, pixels));
+        wd = digitTexts_.size(digits_, small.digits).width();
+        wu = units_.isEmpty() ? 0 : unitTexts_.size(units_, small.units).width();
+        return wd + small.gap + wu <= box.width() && small.height <= box.height();
+      };
+      shrunk(fittingSize(full.pixels * m.shrink, shrunk));
+      drawDigits(p, box, small, small.gap, wd, wu);
       return;
     }
     drawDigits(p, box, fonts(), m.gap, m.digits, m.units);

@@ -122,6 +122,8 @@ class TapeWidget : public GaugeWidget {
     r.minMajorSpacing = labelHeight_ * 4;
     r.minMinorSpacing = 5;
     r.endMarks = false;
+    // The window's edges cut through a label there: it is left out whole.
+    r.labelsWithinEnds = true;
     const Graduations g = graduate(r);
 
     lines_.clear();
@@ -136,8 +138,45 @@ class TapeWidget : public GaugeWidget {
     p.drawLines(lines_.data(), static_cast<int>(lines_.size()));
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(ink);
-    for (const Graduation& m : g.marks)
-      if (!m.label.empty()) labels_.drawRightAligned(p, l.ticks - 3, yOf(m.value), toQString(m.label));
+    // Labels end a little left of the ticks and are drawn whole or not at all.
+    const double room = l.ticks - 3;
+    fitLabels(p, g, room);
+    for (const Graduation& m : g.marks) {
+      if (m.label.empty()) continue;
+      const QString s = toQString(m.label);
+      if (labels_.size(s, p.font()).width() <= room) labels_.drawRightAligned(p, room, yOf(m.value), s);
+    }
+  }
+
+  // Labels wider than the room left of the ticks (an altitude of six digits
+  // on a narrow tape) are drawn in a smaller font, the same for all of them,
+  // so that none is cut at the tape's side. The font fitted to the widest
+  // label is kept while that label and the room stay as they are.
+  void fitLabels(QPainter& p, const Graduations& g, double room) {
+    const QFont full = p.font();
+    QString widest;
+    double widestWidth = 0;
+    for (const Graduation& m : g.marks) {
+      if (m.label.empty()) continue;
+      const QString s = toQString(m.label);
+      const double w = widths_.size(s, full).width();
+      if (w > widestWidth) {
+        widest = s;
+        widestWidth = w;
+      }
+    }
+    if (widestWidth <= room || room < 1) return;
+    if (widest != fittedFor_ || room != fittedRoom_ || full != fittedFull_) {
+      fittedFor_ = widest;
+      fittedRoom_ = room;
+      fittedFull_ = full;
+      // Glyph widths do not scale exactly with the size: each size tried is
+      // measured.
+      int pixels = static_cast<int>(std::floor(full.pixelSize() * room / widestWidth));
+      while (pixels > 1 && labels_.size(widest, pixelFont(full, pixels)).width() > room) --pixels;
+      fitted_ = pixelFont(full, pixels);
+    }
+    p.setFont(fitted_);
   }
 
   void paintIndex(QPainter& p, const Layout& l, double lo, double hi, bool window) {
@@ -166,6 +205,12 @@ class TapeWidget : public GaugeWidget {
   OleColor pointerColor_ = 0;
   std::vector<QLineF> lines_;
   TextCache labels_;
+  // The labels measured in the labels' own font, and the smaller font fitted
+  // to the widest of them when it is too wide.
+  TextCache widths_;
+  QString fittedFor_;
+  double fittedRoom_ = 0;
+  QFont fittedFull_, fitted_;
   QFont labelFor_, labelFont_;
   int labelWidth_ = -1;
   double labelHeight_ = 0;
