@@ -3,7 +3,8 @@
 // a few positions. The records of a line file must be exactly the lines the
 // line rule gives, and a CSV log must give the records and the stop of the
 // column cut whatever the size of the pieces the file is read in (each
-// record read no further than its first 64 KiB).
+// record read no further than its first 64 KiB). A file that begins as a
+// record file or an export loads nothing.
 //
 //   first byte: bit 0 the engine monitor loader (else the EFIS loader)
 //               bit 1 a ".csv" file (else ".dat")
@@ -23,6 +24,7 @@
 #include "platform/files.h"
 #include "recorder/loaders.h"
 #include "recorder/playback.h"
+#include "recorder/record_columns.h"
 #include "recorder/record_lists.h"
 #include "recorder/recorder.h"
 #include "screens/form4.h"
@@ -66,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string& r : records) r.resize(std::min(r.size(), recorder::RecordStore::kMostRecordBytes));
     return records;
   };
-  if (csv) {
+  if (recorder::columns::beginsAsRecordsOrExport(bytes)) {
+    if (store.count() != 0) fault("a record file or an export was loaded");
+  } else if (csv) {
     testsupport::StoreReading wanted = testsupport::csvColumnByTheRule(bytes);
     wanted.records = cut(wanted.records);
     if (testsupport::readStore(path, true, piece) != wanted)

@@ -1,7 +1,7 @@
 // Choosing and loading playback files: the line rule, the CSV column cut,
 // the counts and slider ranges a load leaves, what a failed or cancelled
-// load leaves, and lines of gigabytes loaded, played, listed and exported
-// in bounded memory.
+// load leaves, the program's own record files and exports refused, and
+// lines of gigabytes loaded, played, listed and exported in bounded memory.
 
 #include <gtest/gtest.h>
 
@@ -351,6 +351,109 @@ TEST_F(Loaders, BytesCutOffByAnotherProgramReadAsMissing) {
   f1().DataPointerSlider.setValue(5);
   app->recorder().UpdateEFISRecordedData();
   EXPECT_EQ(f1().RecordPointer.caption(), "5");
+}
+
+// ---- record files and exports
+
+// Choosing a playback file for either device, and what the device's file
+// display shows after it.
+class DeviceFiles : public LoaderShown {
+ protected:
+  void choose(bool efisDevice, const std::string& path) {
+    efisDevice ? chooseEFIS(path) : chooseEngine(path);
+  }
+  Shown shown(bool efisDevice) { return efisDevice ? efis() : engine(); }
+  std::vector<platform::Label*> names(bool efisDevice) {
+    if (efisDevice) return {&f1().DataFileName};
+    return {&f4().DataFileName, &f5().DataFileName};
+  }
+
+  // The file loaded as it always was: its records counted, its name shown,
+  // the device still reading from a file, no message.
+  void expectLoaded(bool efisDevice, const std::string& path, const std::string& name, std::int32_t records) {
+    EXPECT_TRUE(platform.messages.shown.empty());
+    EXPECT_EQ(shown(efisDevice).counts, Strings(efisDevice ? 3 : 4, std::to_string(records)));
+    EXPECT_EQ(app->LoadedRecordCount, records);
+    EXPECT_TRUE((efisDevice ? f2().EFIS_FILE : f2().EMS_FILE).value());
+    EXPECT_EQ((efisDevice ? f2().EFIS_DataFileName : f2().EMS_DataFileName).caption(), name);
+    for (platform::Label* l : names(efisDevice)) EXPECT_EQ(l->toolTip(), path);
+  }
+
+  // The file refused: one message (beep, OK only, no title) that names it,
+  // nothing listed or counted, no file named, the device back on its port;
+  // the slider ranges stay as a failed load leaves them.
+  void expectRefused(bool efisDevice, const std::string& path) {
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    const auto& box = platform.messages.shown[0];
+    EXPECT_EQ(box.text,
+              std::string("This is a record file, not a capture file. Recordings are replayed from the "
+                          "capture files that CAPTURE to FILE on the ") +
+                  (efisDevice ? "EFIS COM" : "EMS COM") + " tab writes.\r\n\r\nFilename > " + path);
+    EXPECT_EQ(box.buttons, platform::msg::OkOnly);
+    EXPECT_EQ(box.title, "");
+    platform.messages.shown.clear();
+    EXPECT_EQ(shown(efisDevice), efisDevice ? efisShows({}, "", 3) : engineShows({}, "", 3));
+    EXPECT_EQ(app->LoadedRecordCount, 0);
+    platform::Label& picker = efisDevice ? f2().EFIS_DataFileName : f2().EMS_DataFileName;
+    EXPECT_EQ(picker.caption(), "");
+    EXPECT_EQ(picker.toolTip(), "");
+    for (platform::Label* l : names(efisDevice)) {
+      EXPECT_EQ(l->caption(), "");
+      EXPECT_EQ(l->toolTip(), "");
+    }
+    EXPECT_TRUE((efisDevice ? f2().EFIS_COMM : f2().EMS_COMM).value());
+    EXPECT_FALSE((efisDevice ? f2().EFIS_FILE : f2().EMS_FILE).value());
+    EXPECT_FALSE((efisDevice ? f2().EFIS_ConvertFile : f2().EMS_ConvertFile).enabled());
+    // The engine player goes with the engine file.
+    EXPECT_EQ(f4().FILE_OPS.visible(), f2().EMS_FILE.value());
+  }
+};
+
+// The program's own record files and exports hold decoded values, not what a
+// port delivered: chosen as the playback file of either device they are
+// refused, however they are named. Captures and a Dynon CSV log still load.
+TEST_F(DeviceFiles, RecordFilesAndExportsAreRefusedAsPlaybackFiles) {
+  struct Case {
+    const char* name;
+    const char* source;  // under the test data folder
+    const char* as;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {"a record file", "efis/flight.knots.TXT", "TBRC_101908.TXT", true},
+      {"a record file after the Grand Rapids note", "grand_rapids/gr4000_fefffe.metres.TXT",
+       "TBRC_101908.TXT", true},
+      {"an engine record file", "dynon/text.metres.TXT", "TBRC_102612.DAT", true},
+      {"an export", "export/efis_knots.txt", "TBRC_TBRC_EFIS_101908_14", true},
+      {"an export after the Grand Rapids note", "export/efis_grand_rapids.txt",
+       "TBRC_TBRC_EFIS_101908_14.txt", true},
+      {"an engine export named csv", "export/dynon_csv.txt", "TBRC_log.csv", true},
+      {"an EFIS capture", "efis/flight.EFIS.DAT", "TBRC_EFIS_101908_14.DAT", false},
+      {"an engine capture", "dynon/text.EMS.DAT", "TBRC_EMS_101908_14.DAT", false},
+      {"a Dynon CSV log", "dynon/log.csv", "log.csv", false},
+  };
+  int beeps = 0;
+  for (const Case& c : cases) {
+    const std::string bytes = testsupport::readFile(std::string(TALBREN_TEST_DATA_DIR) + "/" + c.source);
+    ASSERT_FALSE(bytes.empty()) << c.source;
+    const std::string path = write(c.as, bytes);
+    const bool csv = std::string_view(c.as).ends_with(".csv");
+    const auto records = static_cast<std::int32_t>(csv ? testsupport::csvColumnByTheRule(bytes).records.size()
+                                                       : testsupport::linesByTheRule(bytes).size());
+    for (const bool efisDevice : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (efisDevice ? " as the EFIS file" : " as the engine file"));
+      choose(efisDevice, write("before.dat", "a\r\nb\r\n"));
+      ASSERT_EQ(shown(efisDevice).counts, Strings(efisDevice ? 3 : 4, "2"));
+      if (c.refused) platform.messages.expect();
+      choose(efisDevice, path);
+      if (c.refused) {
+        expectRefused(efisDevice, path);
+        EXPECT_EQ(platform.messages.beeps, ++beeps);
+      } else {
+        expectLoaded(efisDevice, path, c.as, records);
+      }
+    }
+  }
 }
 
 // ---- lines of any length
