@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "support/large_files.h"
 
 namespace benchfiles {
 
@@ -106,18 +107,9 @@ inline void warm(const std::string& path) {
   }
 }
 
-// A value of /proc/self/status in kilobytes ("VmRSS:", "VmHWM:").
-inline long statusKb(const std::string& key) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + key.size(), nullptr, 10);
-  return -1;
-}
-
-// Starts the peak resident size (VmHWM) again from the present one.
-inline void resetPeak() {
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
+// A value of /proc/self/status in kilobytes ("VmRSS:", "VmHWM:"), and the
+// peak resident size (VmHWM) started again from the present one.
+using testsupport::resetPeak;
+using testsupport::statusKb;
 
 }  // namespace benchfiles

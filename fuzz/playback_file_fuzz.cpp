@@ -1,13 +1,16 @@
 // Any file loaded as a playback file and played: through the EFIS or the
 // engine monitor loader, as a line file or as a Dynon CSV log, then played at
 // a few positions. The records of a line file must be exactly the lines the
-// line rule gives, and a CSV log must give the same records and the same
-// stop whatever the size of the pieces the file is read in.
+// line rule gives, and a CSV log must give the records and the stop of the
+// column cut whatever the size of the pieces the file is read in (each
+// record read no further than its first 64 KiB). A file that begins as a
+// record file or an export loads nothing.
 //
 //   first byte: bit 0 the engine monitor loader (else the EFIS loader)
 //               bit 1 a ".csv" file (else ".dat")
 //               bits 2-4 the small piece size of the second reading (1 to 8)
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +24,7 @@
 #include "platform/files.h"
 #include "recorder/loaders.h"
 #include "recorder/playback.h"
+#include "recorder/record_columns.h"
 #include "recorder/record_lists.h"
 #include "recorder/recorder.h"
 #include "screens/form4.h"
@@ -60,12 +64,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const recorder::RecordStore& store =
       a.recorder().lists().records(engine ? recorder::PlaybackFile::Engine : recorder::PlaybackFile::EFIS);
-  if (csv) {
-    const std::size_t whole = recorder::RecordStore::kReadBuffer;
-    if (testsupport::readStore(path, true, piece) != testsupport::readStore(path, true, whole))
+  const auto cut = [](std::vector<std::string> records) {
+    for (std::string& r : records) r.resize(std::min(r.size(), recorder::RecordStore::kMostRecordBytes));
+    return records;
+  };
+  if (recorder::columns::beginsAsRecordsOrExport(bytes)) {
+    if (store.count() != 0) fault("a record file or an export was loaded");
+  } else if (csv) {
+    testsupport::StoreReading wanted = testsupport::csvColumnByTheRule(bytes);
+    wanted.records = cut(wanted.records);
+    if (testsupport::readStore(path, true, piece) != wanted)
       fault("a CSV log read in small pieces gave other records");
+    if (testsupport::readStore(path, true, recorder::RecordStore::kReadBuffer) != wanted)
+      fault("a CSV log gave other records");
   } else {
-    const std::vector<std::string> lines = testsupport::linesByTheRule(bytes);
+    const std::vector<std::string> lines = cut(testsupport::linesByTheRule(bytes));
     if (store.count() != static_cast<std::int32_t>(lines.size()))
       fault("a line file gave another record count");
     for (std::size_t i = 0; i < lines.size(); ++i)

@@ -253,11 +253,15 @@ class ComboBox : public Control {
 // copy and a view builds text only for the rows it shows.
 class ListSource {
  public:
+  // An entry is at most this many bytes: a longer one is given, shown and
+  // measured by its first part, so no entry costs more memory than this.
+  static constexpr std::size_t kMostEntryBytes = std::size_t{64} << 10;
+
   virtual ~ListSource() = default;
   virtual std::int32_t count() const = 0;
-  // Entry i (0 <= i < count()) as bytes.
+  // Entry i (0 <= i < count()) as bytes, at most kMostEntryBytes of them.
   virtual std::string entry(std::int32_t i) const = 0;
-  // Bytes of the longest entry.
+  // Bytes of the longest entry as entry() gives it.
   virtual std::size_t longestEntry() const = 0;
 };
 

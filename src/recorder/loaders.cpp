@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "recorder/form15.h"
 #include "recorder/form7.h"
+#include "recorder/record_columns.h"
 #include "recorder/record_lists.h"
 #include "recorder/recorder.h"
 #include "screens/form4.h"
@@ -27,6 +28,9 @@ struct LoaderControls {
   std::vector<platform::Label*> otherCounts;
   std::vector<platform::Label*> names;  // the players' file name labels
   std::vector<platform::Slider*> sliders;
+  // The device's sources on the settings screen: its port and a file.
+  platform::OptionButton& comm;
+  platform::OptionButton& fileSource;
   bool efis;
 };
 
@@ -47,6 +51,8 @@ LoaderControls efisControls(App& app) {
           {&app.form15().RecordCount, &f1.RecordCount},
           {&f1.DataFileName},
           {&f1.DataPointerSlider},
+          f2.EFIS_COMM,
+          f2.EFIS_FILE,
           true};
 }
 
@@ -61,6 +67,8 @@ LoaderControls emsControls(App& app) {
           {&app.form7().RecordCount, &f4.RecordCount, &f5.RecordCount},
           {&f4.DataFileName, &f5.DataFileName},
           {&f4.DataPointerSlider, &f5.DataPointerSlider},
+          f2.EMS_COMM,
+          f2.EMS_FILE,
           false};
 }
 
@@ -145,18 +153,28 @@ void DataFileLoaders::load(const LoaderControls& c) {
   lists.clearList(c.file);
   const std::string path = c.picker.toolTip();
   int failure = 0;
+  bool recordFile = false;
   try {
     app_.FileLine.clear();
     app_.LoadedRecordCount = 0;
     store.open(path);
+    // A record file or an export holds decoded values: played as port data
+    // it would show nonsense as if it were good.
+    recordFile = columns::beginsAsRecordsOrExport(store.head(columns::kHeadingBytes));
     // Only a lower-case "csv" marks a Dynon CSV file; any other file is read
     // line by line.
-    if (app_.DataFileExtension == "csv")
-      store.readCsvColumn();
-    else
-      store.readLines();
+    if (!recordFile) {
+      if (app_.DataFileExtension == "csv")
+        store.readCsvColumn();
+      else
+        store.readLines();
+    }
   } catch (...) {
     failure = platform::failureNumber();
+  }
+  if (recordFile) {
+    refused(c, path);
+    return;
   }
   // The records read so far are listed, also when the reading stopped early.
   app_.LoadedRecordCount = store.count();
@@ -190,23 +208,46 @@ void DataFileLoaders::failed(const LoaderControls& c, int number, const std::str
   const bool clearFile = number == fe::BadFileNameOrNumber || number == fe::FileNotFound ||
                          number == fe::PathNotFound || (c.efis && number == fe::BadFileName);
   if (clearFile) {
-    c.count.setCaption("");
-    for (platform::Label* l : c.otherCounts) l->setCaption("");
-    for (platform::Label* l : c.names) {
-      l->setCaption("");
-      l->setToolTip("");
-    }
-    c.picker.setCaption("");
-    c.picker.setToolTip("");
-    if (!c.efis) {
-      // The engine monitor goes back to its port; the option's click brings
-      // the settings screen's controls and the engine player into line.
-      settings::Form2& f = app_.form2();
-      f.EMS_COMM.setValue(true);
-      f.EMS_FILE.setValue(false);
-    }
+    clearFileDisplay(c);
+    // The engine monitor goes back to its port; the EFIS stays on its file.
+    if (!c.efis) backToPort(c);
   }
   app_.messages().show(text, platform::msg::OkOnly, "");
+}
+
+// A record file or an export chosen as a capture: nothing of it is loaded,
+// the device goes back to its port, and the message says where recordings
+// are replayed from.
+void DataFileLoaders::refused(const LoaderControls& c, const std::string& path) {
+  app_.recorder().lists().clearList(c.file);
+  app_.messages().beep();
+  std::string text =
+      "This is a record file, not a capture file. Recordings are replayed from the capture files "
+      "that CAPTURE to FILE on the ";
+  text += c.efis ? "EFIS COM" : "EMS COM";
+  text += " tab writes.\r\n\r\nFilename > ";
+  text += path;
+  clearFileDisplay(c);
+  backToPort(c);
+  app_.messages().show(text, platform::msg::OkOnly, "");
+}
+
+void DataFileLoaders::clearFileDisplay(const LoaderControls& c) {
+  c.count.setCaption("");
+  for (platform::Label* l : c.otherCounts) l->setCaption("");
+  for (platform::Label* l : c.names) {
+    l->setCaption("");
+    l->setToolTip("");
+  }
+  c.picker.setCaption("");
+  c.picker.setToolTip("");
+}
+
+// The option's click brings the settings screen's controls (and the engine
+// player) into line.
+void DataFileLoaders::backToPort(const LoaderControls& c) {
+  c.comm.setValue(true);
+  c.fileSource.setValue(false);
 }
 
 }  // namespace recorder

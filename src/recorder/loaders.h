@@ -34,6 +34,12 @@ class DataFileLoaders {
   void pick(Device device);
   void load(const LoaderControls& controls);
   void failed(const LoaderControls& controls, int number, const std::string& path);
+  void refused(const LoaderControls& controls, const std::string& path);
+  // Empties the device's count labels, the players' file name labels and
+  // its playback file label (captions and tool tips).
+  void clearFileDisplay(const LoaderControls& controls);
+  // Chooses the device's port as its source in place of a file.
+  void backToPort(const LoaderControls& controls);
 
   App& app_;
   // The record count loaded before each picker's dialog opened, put back

@@ -19,4 +19,18 @@ void appendEFISFields(std::string& line, const SharedState& a) {
   field(line, formatNumber(a.EFISAOA, "#0"));
 }
 
+bool beginsAsRecordsOrExport(std::string_view head) {
+  if (head.starts_with(kGrandRapidsNote)) {
+    head.remove_prefix(kGrandRapidsNote.size());
+    // The note's line end: CR LF as written, or a lone CR or LF.
+    if (head.starts_with("\r\n"))
+      head.remove_prefix(2);
+    else if (head.starts_with('\r') || head.starts_with('\n'))
+      head.remove_prefix(1);
+    else
+      return false;
+  }
+  return head.starts_with("COMPUTER TIME\tUNITS\t") || head.starts_with("UNITS\t");
+}
+
 }  // namespace recorder::columns

@@ -22,6 +22,17 @@ inline constexpr std::string_view kGrandRapidsNote =
     "Grand Rapids Monitor - There is no unit conversion for the Grand Rapids Monitor. The units "
     "recorded here are the same units that are displayed on the Grand Rapids display";
 
+// How many bytes of a file tell whether it begins as a record file or an
+// export: the Grand Rapids note, its line end and the first two titles.
+inline constexpr std::size_t kHeadingBytes = kGrandRapidsNote.size() + 2 + 32;
+
+// Whether a file's first bytes are those of a record file or an export of
+// this program: after the Grand Rapids note line that either may begin
+// with, the record file's header line ("COMPUTER TIME", "UNITS", ...) or the
+// export's ("UNITS", ...). Such a file holds decoded values, not the data of
+// a port.
+bool beginsAsRecordsOrExport(std::string_view head);
+
 // A label copied unchanged into a record, with its column title.
 template <class Screen>
 struct LabelColumn {

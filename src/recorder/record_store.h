@@ -3,7 +3,9 @@
 // (never one string per record), so that files of hundreds of megabytes load
 // in one pass and hold a few bytes a record. Playback, the record lists and
 // the export read records only through a store: its count, and record i as
-// bytes, each read from the file on demand.
+// bytes, each read from the file on demand and no more than its first 64 KiB.
+// Memory follows the number of records, never the length of a line: reading
+// the file keeps a buffer of a fixed size, however long a line or a row is.
 //
 // The file stays open while its records are in the store: what was loaded
 // stays readable when the file is deleted, replaced or saved over under its
@@ -48,8 +50,10 @@ class RecordStore : public platform::ListSource {
   // Record counts are 32-bit: a longer file loads this many records, as if
   // it ended there.
   static constexpr std::int32_t kMaxRecords = 2147483646;
-  // The file is read in pieces of this size (a piece grows to hold a longer
-  // CSV row).
+  // A record is read no further than this: a longer one is played, listed
+  // and exported by its first part (a real record is far shorter).
+  static constexpr std::size_t kMostRecordBytes = platform::ListSource::kMostEntryBytes;
+  // The file is read in pieces of this size.
   static constexpr std::size_t kReadBuffer = std::size_t{2} << 20;
 
   // Empties the store and lets go of its file.
@@ -76,13 +80,19 @@ class RecordStore : public platform::ListSource {
   // row gives one record, the field of that column less its first 3 and its
   // last byte. The header row and rows with fewer commas add none. A field
   // shorter than 4 bytes, or one that ends its row, stops the reading with
-  // RunError(5); the records before it stay. Throws FileError on a read
-  // failure.
+  // RunError(5); the records before it stay. A row is read a piece at a
+  // time like any line, so a field of any length is a record of that length
+  // (read, like every record, by its first kMostRecordBytes). Throws
+  // FileError on a read failure.
   void readCsvColumn(std::size_t bufferBytes = kReadBuffer);
 
+  // Up to the first `bytes` bytes of the open file.
+  std::string head(std::size_t bytes) const;
+
   std::int32_t count() const override { return count_; }
-  // Record i (0 <= i < count()) as loaded; empty outside the store, and
-  // shorter where another program has since cut the file.
+  // Record i (0 <= i < count()) as loaded, at most its first
+  // kMostRecordBytes; empty outside the store, and shorter where another
+  // program has since cut the file.
   std::string record(std::int32_t i) const;
 
   // Reads records in order, as record(i) gives them, a large piece of the
@@ -93,7 +103,7 @@ class RecordStore : public platform::ListSource {
     static constexpr std::size_t kPiece = std::size_t{1} << 20;
     explicit Reader(const RecordStore& store, std::size_t pieceBytes = kPiece)
         : store_(store), pieceSize_(pieceBytes < 1 ? 1 : pieceBytes) {}
-    // Record i into `out` (its storage is reused).
+    // Record i into `out` (its storage is reused), as record(i) gives it.
     void read(std::int32_t i, std::string& out);
 
    private:
@@ -110,11 +120,16 @@ class RecordStore : public platform::ListSource {
 
  private:
   enum class Kind { Lines, Fields };
-  void added(std::size_t length);
-  // Where record i starts in the file and how many bytes it reads, its line
-  // end included for a line; and the line end taken off what was read.
+  void added(std::uint64_t length);
+  // Where record i starts in the file and how many bytes it spans, its line
+  // end included for a line.
   void span(std::int32_t i, std::uint64_t& from, std::uint64_t& bytes) const;
-  void trimLineEnd(std::string& out) const;
+  // How many of a record's `bytes` are read: enough for its first
+  // kMostRecordBytes and, when that is all of it, its line end.
+  std::size_t readable(std::uint64_t bytes) const;
+  // What was read of a record as the record: the line end taken off when the
+  // whole span was read, then cut to kMostRecordBytes.
+  void finish(std::string& out, bool whole) const;
   bool full() const { return count_ >= kMaxRecords; }
 
   platform::FileReader file_;
@@ -125,6 +140,7 @@ class RecordStore : public platform::ListSource {
   OffsetTable starts_;
   OffsetTable lengths_;
   std::int32_t count_ = 0;
+  // The longest record as record() gives it.
   std::size_t longest_ = 0;
 };
 

@@ -1,11 +1,15 @@
 // Loading and playing files through the real widgets: the playback file
 // label with a scripted dialog answer, the speed slider and buttons, a drag
 // of the record slider, the record lists scrolled to their end and clicked,
-// and the file dialog's filters, which match names regardless of case.
+// a line of gigabytes listed and played in bounded memory, and the file
+// dialog's filters, which match names regardless of case.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include <QComboBox>
@@ -34,6 +38,7 @@
 #include "shell/form1.h"
 #include "shell/lifecycle.h"
 #include "shell/shell.h"
+#include "support/large_files.h"
 #include "support/test_platform.h"
 
 namespace {
@@ -68,7 +73,7 @@ class PlaybackWidgets : public guitest::ProgramFolder {
   }
 
   std::string write(const std::string& name, const std::string& bytes) {
-    const std::string path = records + "/" + name;
+    std::string path = records + "/" + name;
     testsupport::writeFile(path, bytes);
     return path;
   }
@@ -253,6 +258,70 @@ TEST_F(PlaybackWidgets, ListsScrollToTheirEndAndAClickedEngineRecordIsDecoded) {
       << "waited for the engine player to reach record 12";
   f4.StopSpeedButton.click();
   EXPECT_TRUE(guitest::saveShot(f4, QStringLiteral("playback_form4_files_frame")));
+}
+
+// A 3 GiB file without a line end (sparse: it costs no disk), loaded through
+// its label, listed and played on the main window: the list's row shows the
+// record's first 64 KiB and is as wide as that, and all of it takes at most
+// 64 MB over what the program held before. It runs in a child process of
+// its own (the test program started again for it), whose memory is
+// measured (not under AddressSanitizer, whose figures mean nothing) and
+// whose address space is limited, so that the test program stays clean.
+TEST_F(PlaybackWidgets, ALineOfGigabytesIsListedAndPlayedByItsFirst64KiB) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto listAndPlay = [this] {
+    if (!testsupport::kAddressSanitizer) {
+      const auto limit = static_cast<rlim_t>(testsupport::statusKb("VmSize:")) * 1024 + (rlim_t{1} << 30);
+      const rlimit guard{limit, limit};
+      ::setrlimit(RLIMIT_AS, &guard);
+    }
+    const std::string path = records + "/TBRC_EFIS_102612_16.DAT";
+    std::string seen;
+    try {
+      testsupport::writeSparseFile(path, std::uint64_t{3} << 30, {{0, "14053"}});
+      testsupport::resetPeak();
+      const long before = testsupport::statusKb("VmRSS:");
+
+      settings::Form2& f2 = app->form2();
+      shell::Form1& f1 = app->form1();
+      f2.EFIS_FILE.setValue(true);
+      pick(f2.EFIS_DataFileName, path);
+      recorder::form15& efis = app->form15();
+      efis.show();
+      guitest::processPending();
+      auto* list = find<platform::qt::VirtualList>(efis, "EntryList");
+      if (list == nullptr) throw std::runtime_error("no list");
+      const QString row = list->rowText(0);
+      const int cells = list->contentWidth() / list->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+      efis.hide();
+
+      app->config().UpdateNow_Click();
+      f2.hide();
+      f1.show();
+      f1.DataPointerSlider.setValue(1);
+      const bool played = guitest::processUntil([&] { return f1.RecordPointer.caption() == "1"; }) &&
+                          app->EFISLine.size() == 65536;
+      const long growthKb = testsupport::statusKb("VmHWM:") - before;
+      const bool within = testsupport::kAddressSanitizer || growthKb <= 64'000'000 / 1024;
+      seen = std::to_string(list->rowCount()) + " rows, the first of " + std::to_string(row.size()) +
+             " bytes beginning " + row.left(5).toStdString() + ", " + std::to_string(cells) +
+             " cells wide; " + (played ? "played" : "not played") + "; " +
+             (within ? "within 64 MB" : "over 64 MB: " + std::to_string(growthKb) + " kB") + "; " +
+             std::to_string(boxes.texts.size()) + " boxes";
+    } catch (const std::exception& e) {
+      seen = std::string("threw ") + e.what();
+    }
+    std::fprintf(stderr, "%s\n", seen.c_str());
+    // What the test's own tear-down would do; the child ends here.
+    std::remove(path.c_str());
+    app.reset();
+    home.remove();
+    folder.remove();
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(
+      listAndPlay(), testing::ExitedWithCode(0),
+      "1 rows, the first of 65536 bytes beginning 14053, 65538 cells wide; played; within 64 MB; 0 boxes");
 }
 
 TEST_F(PlaybackWidgets, FileDialogFiltersMatchNamesRegardlessOfCase) {

@@ -1,16 +1,20 @@
 // Choosing and loading playback files: the line rule, the CSV column cut,
-// the counts and slider ranges a load leaves, and what a failed or
-// cancelled load leaves.
+// the counts and slider ranges a load leaves, what a failed or cancelled
+// load leaves, the program's own record files and exports refused, and
+// lines of gigabytes loaded, played, listed and exported in bounded memory.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "playback_fixture.h"
+#include "support/large_files.h"
+#include "support/record_reading.h"
 
 namespace playbacktest {
 namespace {
@@ -175,7 +179,11 @@ TEST_F(LoaderShown, CsvFieldTooShortOrEndingItsRowStopsTheLoadWithError5) {
     chooseEngine(write("before.dat", "a\r\nb\r\n"));
     ASSERT_EQ(engine(), engineShows({"a", "b"}, "2", 3));
     platform.messages.expect();
-    const std::string path = write("log.csv", header + good + bad + good);
+    std::string bytes = header;
+    bytes += good;
+    bytes += bad;
+    bytes += good;
+    const std::string path = write("log.csv", bytes);
     chooseEngine(path);
     ASSERT_EQ(platform.messages.shown.size(), 1u);
     EXPECT_EQ(platform.messages.shown[0].text, "Error Reading INI file 5\r\n\r\nFilename > " + path);
@@ -343,6 +351,236 @@ TEST_F(Loaders, BytesCutOffByAnotherProgramReadAsMissing) {
   f1().DataPointerSlider.setValue(5);
   app->recorder().UpdateEFISRecordedData();
   EXPECT_EQ(f1().RecordPointer.caption(), "5");
+}
+
+// ---- record files and exports
+
+// Choosing a playback file for either device, and what the device's file
+// display shows after it.
+class DeviceFiles : public LoaderShown {
+ protected:
+  void choose(bool efisDevice, const std::string& path) {
+    efisDevice ? chooseEFIS(path) : chooseEngine(path);
+  }
+  Shown shown(bool efisDevice) { return efisDevice ? efis() : engine(); }
+  std::vector<platform::Label*> names(bool efisDevice) {
+    if (efisDevice) return {&f1().DataFileName};
+    return {&f4().DataFileName, &f5().DataFileName};
+  }
+
+  // The file loaded as it always was: its records counted, its name shown,
+  // the device still reading from a file, no message.
+  void expectLoaded(bool efisDevice, const std::string& path, const std::string& name, std::int32_t records) {
+    EXPECT_TRUE(platform.messages.shown.empty());
+    EXPECT_EQ(shown(efisDevice).counts, Strings(efisDevice ? 3 : 4, std::to_string(records)));
+    EXPECT_EQ(app->LoadedRecordCount, records);
+    EXPECT_TRUE((efisDevice ? f2().EFIS_FILE : f2().EMS_FILE).value());
+    EXPECT_EQ((efisDevice ? f2().EFIS_DataFileName : f2().EMS_DataFileName).caption(), name);
+    for (platform::Label* l : names(efisDevice)) EXPECT_EQ(l->toolTip(), path);
+  }
+
+  // The file refused: one message (beep, OK only, no title) that names it,
+  // nothing listed or counted, no file named, the device back on its port;
+  // the slider ranges stay as a failed load leaves them.
+  void expectRefused(bool efisDevice, const std::string& path) {
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    const auto& box = platform.messages.shown[0];
+    EXPECT_EQ(box.text,
+              std::string("This is a record file, not a capture file. Recordings are replayed from the "
+                          "capture files that CAPTURE to FILE on the ") +
+                  (efisDevice ? "EFIS COM" : "EMS COM") + " tab writes.\r\n\r\nFilename > " + path);
+    EXPECT_EQ(box.buttons, platform::msg::OkOnly);
+    EXPECT_EQ(box.title, "");
+    platform.messages.shown.clear();
+    EXPECT_EQ(shown(efisDevice), efisDevice ? efisShows({}, "", 3) : engineShows({}, "", 3));
+    EXPECT_EQ(app->LoadedRecordCount, 0);
+    platform::Label& picker = efisDevice ? f2().EFIS_DataFileName : f2().EMS_DataFileName;
+    EXPECT_EQ(picker.caption(), "");
+    EXPECT_EQ(picker.toolTip(), "");
+    for (platform::Label* l : names(efisDevice)) {
+      EXPECT_EQ(l->caption(), "");
+      EXPECT_EQ(l->toolTip(), "");
+    }
+    EXPECT_TRUE((efisDevice ? f2().EFIS_COMM : f2().EMS_COMM).value());
+    EXPECT_FALSE((efisDevice ? f2().EFIS_FILE : f2().EMS_FILE).value());
+    EXPECT_FALSE((efisDevice ? f2().EFIS_ConvertFile : f2().EMS_ConvertFile).enabled());
+    // The engine player goes with the engine file.
+    EXPECT_EQ(f4().FILE_OPS.visible(), f2().EMS_FILE.value());
+  }
+};
+
+// The program's own record files and exports hold decoded values, not what a
+// port delivered: chosen as the playback file of either device they are
+// refused, however they are named. Captures and a Dynon CSV log still load.
+TEST_F(DeviceFiles, RecordFilesAndExportsAreRefusedAsPlaybackFiles) {
+  struct Case {
+    const char* name;
+    const char* source;  // under the test data folder
+    const char* as;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {"a record file", "efis/flight.knots.TXT", "TBRC_101908.TXT", true},
+      {"a record file after the Grand Rapids note", "grand_rapids/gr4000_fefffe.metres.TXT",
+       "TBRC_101908.TXT", true},
+      {"an engine record file", "dynon/text.metres.TXT", "TBRC_102612.DAT", true},
+      {"an export", "export/efis_knots.txt", "TBRC_TBRC_EFIS_101908_14", true},
+      {"an export after the Grand Rapids note", "export/efis_grand_rapids.txt",
+       "TBRC_TBRC_EFIS_101908_14.txt", true},
+      {"an engine export named csv", "export/dynon_csv.txt", "TBRC_log.csv", true},
+      {"an EFIS capture", "efis/flight.EFIS.DAT", "TBRC_EFIS_101908_14.DAT", false},
+      {"an engine capture", "dynon/text.EMS.DAT", "TBRC_EMS_101908_14.DAT", false},
+      {"a Dynon CSV log", "dynon/log.csv", "log.csv", false},
+  };
+  int beeps = 0;
+  for (const Case& c : cases) {
+    const std::string bytes = testsupport::readFile(std::string(TALBREN_TEST_DATA_DIR) + "/" + c.source);
+    ASSERT_FALSE(bytes.empty()) << c.source;
+    const std::string path = write(c.as, bytes);
+    const bool csv = std::string_view(c.as).ends_with(".csv");
+    const auto records = static_cast<std::int32_t>(csv ? testsupport::csvColumnByTheRule(bytes).records.size()
+                                                       : testsupport::linesByTheRule(bytes).size());
+    for (const bool efisDevice : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (efisDevice ? " as the EFIS file" : " as the engine file"));
+      choose(efisDevice, write("before.dat", "a\r\nb\r\n"));
+      ASSERT_EQ(shown(efisDevice).counts, Strings(efisDevice ? 3 : 4, "2"));
+      if (c.refused) platform.messages.expect();
+      choose(efisDevice, path);
+      if (c.refused) {
+        expectRefused(efisDevice, path);
+        EXPECT_EQ(platform.messages.beeps, ++beeps);
+      } else {
+        expectLoaded(efisDevice, path, c.as, records);
+      }
+    }
+  }
+}
+
+// ---- lines of any length
+
+constexpr std::size_t kMostRead = 65536;
+
+// A record's length and its first bytes (a NUL shown as '.').
+std::string begins(const std::string& record) {
+  std::string b = std::to_string(record.size()) + " bytes ";
+  for (std::size_t i = 0; i < 5 && i < record.size(); ++i) b += record[i] == '\0' ? '.' : record[i];
+  return b;
+}
+
+std::size_t linesIn(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> piece(std::size_t{1} << 16);
+  std::size_t lines = 0;
+  while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0)
+    lines += static_cast<std::size_t>(std::count(piece.begin(), piece.begin() + in.gcount(), '\n'));
+  return lines;
+}
+
+// What loading a file as one kind shows: its record count, then what its
+// last record begins with, whether playing and listing it give the same,
+// the width the list measures and the lines its export writes, and the
+// message boxes.
+std::string shows(std::uint64_t records, const std::string& lastBegins, std::uint64_t exportLines) {
+  if (records == 0) return "0 records; 0 boxes";
+  return std::to_string(records) + " records, last " + std::to_string(kMostRead) + " bytes " + lastBegins +
+         "; played; listed; widest " + std::to_string(kMostRead) + "; " + std::to_string(exportLines) +
+         " lines exported; 0 boxes";
+}
+
+class HugeFiles : public PlaybackTest {
+ protected:
+  // Loads the file as the device's playback file, plays and lists its last
+  // record and exports it; says what it saw as shows() does.
+  std::string loadPlayListExport(bool efisDevice, const std::string& path) {
+    efisDevice ? chooseEFIS(path) : chooseEngine(path);
+    const recorder::RecordStore& store = efisDevice ? efisRecords() : engineRecords();
+    const std::int32_t count = store.count();
+    std::string out = std::to_string(count) + " records";
+    if (count > 0) {
+      const std::string last = begins(store.record(count - 1));
+      out += ", last " + last;
+      (efisDevice ? f1().DataPointerSlider : f4().DataPointerSlider).setValue(count);
+      efisDevice ? app->recorder().UpdateEFISRecordedData() : app->recorder().UpdateEMSRecordedData();
+      if (begins(efisDevice ? app->EFISLine : app->EMSLine) == last) out += "; played";
+      recorder::DataFileList& screen = efisDevice ? static_cast<recorder::DataFileList&>(efisList())
+                                                  : static_cast<recorder::DataFileList&>(engineList());
+      if (begins(screen.EntryList.list(count - 1)) == last) out += "; listed";
+      out += "; widest " + std::to_string(screen.EntryList.longestEntry());
+      const std::string exported = platform::joinPath(folder, "exported.txt");
+      platform.dialogs.answers.emplace_back(exported);
+      (efisDevice ? f2().EFIS_ConvertFile : f2().EMS_ConvertFile).click();
+      out += "; " + std::to_string(linesIn(exported)) + " lines exported";
+    }
+    return out + "; " + std::to_string(platform.messages.shown.size()) + " boxes";
+  }
+};
+
+// Files of 3 GiB whose lines are far longer than any record, each loaded as
+// an EFIS capture, an engine capture and a Dynon CSV log, then played,
+// listed and exported. A record is read no further than its first 64 KiB,
+// so all of it takes at most 64 MB over what the program held before,
+// however long its lines are. Each runs in a child process whose own
+// memory is measured (not under AddressSanitizer, whose figures mean
+// nothing); the files are sparse and cost no disk.
+TEST_F(HugeFiles, LinesOfGigabytesAreLoadedPlayedListedAndExportedByTheirFirst64KiB) {
+  constexpr std::uint64_t gib3 = std::uint64_t{3} << 30;
+  constexpr std::uint64_t period = kMostRead + 64;  // the rows of the lined file
+  const std::string title = "t,\"EMS raw data\",x\r\n";
+  const std::string rowStart = "1,\"AB", rowEnd = "\",y\r\n";
+  const std::uint64_t rows = (gib3 - title.size()) / period;
+
+  struct File {
+    const char* name;
+    std::uint64_t size;
+    std::vector<std::pair<std::uint64_t, std::string>> pieces;
+    // What it shows as an EFIS or engine capture, and as a Dynon CSV log.
+    std::string asCapture, asCsv;
+  };
+  std::vector<File> files = {
+      {"without a line end", gib3, {}, shows(1, ".....", 2), shows(0, "", 0)},
+      {"a title row, then a row of 3 GiB to the end of the file",
+       gib3,
+       {{0, title + rowStart}, {gib3 - 3, "\",y"}},
+       shows(2, rowStart, 3),
+       shows(1, ".....", 2)},
+      {"a line end every 64 KiB",
+       title.size() + rows * period,
+       {{0, title + rowStart}},
+       shows(rows + 1, rowStart, rows + 2),
+       shows(rows, ".....", rows + 1)},
+  };
+  for (std::uint64_t k = 1; k <= rows; ++k)
+    files[2].pieces.emplace_back(title.size() + k * period - rowEnd.size(),
+                                 k < rows ? rowEnd + rowStart : rowEnd);
+
+  struct Kind {
+    const char* name;
+    bool efis;
+    const char* fileName;
+  };
+  const Kind kinds[] = {{"EFIS capture", true, "huge.DAT"},
+                        {"engine capture", false, "huge.DAT"},
+                        {"Dynon CSV log", false, "huge.csv"}};
+  // One file, changed in place from one case to the next and renamed for
+  // each kind, so that after its first load it is read from the page cache.
+  std::string path = platform::joinPath(folder, kinds[0].fileName);
+  for (const File& file : files) {
+    testsupport::writeSparseFile(path, file.size, file.pieces);
+    for (const Kind& kind : kinds) {
+      SCOPED_TRACE(std::string(file.name) + ", as " + kind.name);
+      const std::string named = platform::joinPath(folder, kind.fileName);
+      ASSERT_EQ(std::rename(path.c_str(), named.c_str()), 0);
+      path = named;
+      const testsupport::ChildRun run =
+          testsupport::runInChild([&] { return loadPlayListExport(kind.efis, path); });
+      EXPECT_TRUE(run.completed) << run.output;
+      EXPECT_EQ(run.output, std::string_view(kind.fileName).ends_with(".csv") ? file.asCsv : file.asCapture);
+      if (!testsupport::kAddressSanitizer) {
+        EXPECT_LE(run.peakGrowthKb, 64'000'000 / 1024) << "kB over the program's own";
+      }
+    }
+  }
+  std::remove(path.c_str());
 }
 
 }  // namespace

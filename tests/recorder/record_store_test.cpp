@@ -16,19 +16,20 @@ namespace {
 
 using recorder::RecordStore;
 
-// A random file of CRs, LFs, commas, quotes and text, every other one under
-// the title row of a CSV file.
+// A random file of CRs, LFs, commas, quotes, text and the CSV column title,
+// every other one under the title row of a CSV file.
 std::string randomFile(std::mt19937& random, int n, unsigned maxLength) {
-  const std::string alphabet = "ab\r\n,\"";
+  static const std::vector<std::string> pieces = {"a", "b", "\r", "\n", ",", "\"", "EMS raw data"};
   std::string bytes = n % 2 ? "t,\"EMS raw data\"\r\n" : "";
   const auto length = random() % maxLength;
-  for (unsigned i = 0; i < length; ++i) bytes += alphabet[random() % alphabet.size()];
+  for (unsigned i = 0; i < length; ++i) bytes += pieces[random() % pieces.size()];
   return bytes;
 }
 
 // Random files of CRs, LFs, commas, quotes and text, read with read pieces of
 // every small size, so that every line end and every field falls across a
-// piece's edge somewhere.
+// piece's edge somewhere: the lines are those of the line rule and the
+// fields those of the column cut, wherever the pieces end.
 TEST(RecordStore, LinesAndFieldsDoNotDependOnWhereTheReadPiecesEnd) {
   testsupport::TempDir dir;
   const std::string path = dir.file("random.dat");
@@ -37,7 +38,8 @@ TEST(RecordStore, LinesAndFieldsDoNotDependOnWhereTheReadPiecesEnd) {
     const std::string bytes = randomFile(random, n, 48);
     testsupport::writeFile(path, bytes);
     const testsupport::StoreReading lines{testsupport::linesByTheRule(bytes), 0};
-    const testsupport::StoreReading fields = testsupport::readStore(path, true, RecordStore::kReadBuffer);
+    const testsupport::StoreReading fields = testsupport::csvColumnByTheRule(bytes);
+    ASSERT_EQ(testsupport::readStore(path, true, RecordStore::kReadBuffer), fields) << "file " << n;
     for (std::size_t buffer = 1; buffer <= 9; ++buffer) {
       ASSERT_EQ(testsupport::readStore(path, false, buffer), lines) << "buffer " << buffer << ", file " << n;
       ASSERT_EQ(testsupport::readStore(path, true, buffer), fields) << "buffer " << buffer << ", file " << n;
@@ -128,6 +130,66 @@ TEST(RecordStore, CsvRowsLongerThanTheReadBuffer) {
   EXPECT_EQ(store.record(1), "short");
   EXPECT_EQ(store.record(2), "");
   EXPECT_EQ(store.record(-1), "");
+}
+
+// A record longer than 64 KiB is read, by itself and in order, as its first
+// 64 KiB, whatever its line end; shorter ones whole and without their line
+// end. The longest entry is measured as read.
+TEST(RecordStore, RecordsAreReadNoFurtherThanTheirFirst64KiB) {
+  testsupport::TempDir dir;
+  constexpr std::size_t cap = RecordStore::kMostRecordBytes;
+  ASSERT_EQ(cap, std::size_t{65536});
+  std::string pattern;
+  for (std::size_t i = 0; i < 3 * cap; ++i) pattern += static_cast<char>('a' + i % 23);
+  struct Ending {
+    const char* name;
+    std::string end;   // the line end written after the text
+    std::string kept;  // what of it stays in the record
+  };
+  const std::vector<Ending> endings = {
+      {"CR LF", "\r\n", ""}, {"lone CR", "\r", ""}, {"CR CR LF", "\r\r\n", "\r"}, {"end of file", "", ""}};
+  for (const std::size_t length : {cap - 2, cap - 1, cap, cap + 1, cap + 2, 3 * cap}) {
+    const std::string text = pattern.substr(0, length);
+    for (const Ending& e : endings) {
+      SCOPED_TRACE(std::to_string(length) + " bytes, " + e.name);
+      const bool last = e.end.empty();
+      const std::string path = dir.file("long.dat");
+      testsupport::writeFile(path, "short\r\n" + text + e.end + (last ? "" : "next\r\n"));
+      RecordStore store;
+      store.open(path);
+      store.readLines();
+      const std::string wanted = (text + e.kept).substr(0, cap);
+      const std::vector<std::string> records = {"short", wanted, "next"};
+      ASSERT_EQ(store.count(), last ? 2 : 3);
+      for (std::int32_t i = 0; i < store.count(); ++i)
+        EXPECT_EQ(store.record(i), records[i]) << "record " << i;
+      EXPECT_EQ(store.longestEntry(), wanted.size());
+      for (const std::size_t piece : {std::size_t{1}, std::size_t{4096}, RecordStore::Reader::kPiece}) {
+        RecordStore::Reader reader(store, piece);
+        std::string got;
+        for (std::int32_t i = 0; i < store.count(); ++i) {
+          reader.read(i, got);
+          EXPECT_EQ(got, records[i]) << "record " << i << " read in order, pieces of " << piece;
+        }
+      }
+    }
+
+    // A CSV field as long.
+    SCOPED_TRACE(std::to_string(length) + " bytes, CSV field");
+    const std::string path = dir.file("long.csv");
+    testsupport::writeFile(path, "t,\"EMS raw data\"\r\n1,\"AB" + text + "\",x\r\n2,\"ABshort\",y\r\n");
+    RecordStore store;
+    store.open(path);
+    store.readCsvColumn();
+    ASSERT_EQ(store.count(), 2);
+    EXPECT_EQ(store.record(0), text.substr(0, cap));
+    EXPECT_EQ(store.record(1), "short");
+    EXPECT_EQ(store.longestEntry(), std::min(length, cap));
+    RecordStore::Reader reader(store, 1);
+    std::string got;
+    reader.read(0, got);
+    EXPECT_EQ(got, text.substr(0, cap));
+  }
 }
 
 TEST(RecordStore, ClearingLetsGoOfTheRecords) {

@@ -47,6 +47,42 @@ struct StoreReading {
   friend bool operator==(const StoreReading&, const StoreReading&) = default;
 };
 
+// The column cut of a Dynon CSV file, line by line as the lines rule gives
+// them: the rows up to the header row are searched for a comma followed
+// within 13 bytes by "EMS raw data"; each later row gives the field after
+// the same number of commas less its first 3 and its last byte. A row with
+// fewer commas gives none; a field shorter than 4 bytes or one that ends its
+// row stops with error 5.
+inline StoreReading csvColumnByTheRule(std::string_view bytes) {
+  StoreReading r;
+  bool headerFound = false;
+  std::size_t column = 0;
+  for (const std::string& line : linesByTheRule(bytes)) {
+    std::size_t commas = 0;
+    for (std::size_t c = line.find(','); c != std::string::npos; c = line.find(',', c + 1)) {
+      ++commas;
+      if (!headerFound) {
+        if (line.substr(c + 1, 13).find("EMS raw data") == std::string::npos) continue;
+        headerFound = true;
+        column = commas;
+        // The header row adds no record.
+        commas = 0;
+        break;
+      }
+      if (commas != column) continue;
+      const std::size_t rest = c + 2;
+      const std::size_t end = rest < line.size() ? line.find(',', rest) : std::string::npos;
+      if (end == std::string::npos || end - rest < 3) {
+        r.error = 5;
+        return r;
+      }
+      r.records.push_back(line.substr(rest + 2, end - rest - 3));
+      break;
+    }
+  }
+  return r;
+}
+
 inline StoreReading readStore(const std::string& path, bool csv, std::size_t piece) {
   recorder::RecordStore store;
   store.open(path);

@@ -193,8 +193,9 @@ void VirtualList::scrollContentsBy(int, int) {
 namespace {
 
 // What a row shows of an entry: control bytes (a kept CR, an LF) as blanks,
-// and no more than a screenful of an exceptionally long entry.
-constexpr std::size_t kMostShown = 65536;
+// and no more of an entry than a source gives of its longest (an entry of
+// the list's own is cut there as well).
+constexpr std::size_t kMostShown = ListSource::kMostEntryBytes;
 
 QString shownText(std::string entry) {
   if (entry.size() > kMostShown) entry.resize(kMostShown);
