@@ -21,6 +21,7 @@
 
 #include "app/app.h"
 #include "bench_files.h"
+#include "recorder/loaded_files.h"
 #include "recorder/loaders.h"
 #include "recorder/playback.h"
 #include "recorder/record_lists.h"
@@ -72,7 +73,7 @@ void load(benchmark::State& state, const std::string& path, bool efis) {
     state.ResumeTiming();
   }
   const double bytes = static_cast<double>(benchfiles::fileSize(path));
-  state.counters["records"] = static_cast<double>(lists.records(file).count());
+  state.counters["records"] = static_cast<double>(f.app.recorder().loadedFiles().records(file).count());
   state.counters["file_MB"] = bytes / 1e6;
   state.counters["peak_growth_MB"] = static_cast<double>(growthKb) * 1024 / 1e6;
   state.counters["peak_growth_x_file"] = static_cast<double>(growthKb) * 1024 / bytes;
@@ -88,7 +89,7 @@ void DynonCsvLoad(benchmark::State& state) {
 
 void PlaybackStep(benchmark::State& state) {
   Fixture& f = fixture();
-  recorder::RecordStore& store = f.app.recorder().lists().records(recorder::PlaybackFile::EFIS);
+  recorder::RecordStore& store = f.app.recorder().loadedFiles().records(recorder::PlaybackFile::EFIS);
   if (store.count() == 0) {
     const std::string path = benchfiles::efisCapture();
     f.app.form2().EFIS_DataFileName.setToolTip(path);

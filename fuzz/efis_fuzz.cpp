@@ -14,6 +14,7 @@
 #include "devices/devices.h"
 #include "devices/efis_decoder.h"
 #include "fuzz_app.h"
+#include "recorder/record_file.h"
 #include "recorder/recorder.h"
 #include "settings/form13.h"
 #include "settings/form2.h"
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   if (recording) {
-    a.recorder().flush();
+    a.recorder().recordFile().flush();
     fuzz::clearRecorderFolder();
   }
   return 0;

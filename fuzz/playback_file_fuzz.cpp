@@ -22,10 +22,10 @@
 #include "fuzz_app.h"
 #include "platform/controls.h"
 #include "platform/files.h"
+#include "recorder/loaded_files.h"
 #include "recorder/loaders.h"
 #include "recorder/playback.h"
 #include "recorder/record_columns.h"
-#include "recorder/record_lists.h"
 #include "recorder/recorder.h"
 #include "screens/form4.h"
 #include "settings/form2.h"
@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   else
     a.recorder().loaders().LoadRawEFISDataFile();
 
-  const recorder::RecordStore& store =
-      a.recorder().lists().records(engine ? recorder::PlaybackFile::Engine : recorder::PlaybackFile::EFIS);
+  const recorder::RecordStore& store = a.recorder().loadedFiles().records(
+      engine ? recorder::PlaybackFile::Engine : recorder::PlaybackFile::EFIS);
   const auto cut = [](std::vector<std::string> records) {
     for (std::string& r : records) r.resize(std::min(r.size(), recorder::RecordStore::kMostRecordBytes));
     return records;

@@ -67,7 +67,7 @@ Fixture& fixture() {
 void FolderListing(benchmark::State& state) {
   Fixture& f = fixture();
   for (auto _ : state) {
-    f.app.recorder().populatedirectory();
+    f.app.recorder().folderManager().populatedirectory();
     f.shown();
   }
   state.counters["files"] = f.app.form6().ListView1.itemCount();
@@ -75,7 +75,7 @@ void FolderListing(benchmark::State& state) {
 
 void FolderColumnClick(benchmark::State& state) {
   Fixture& f = fixture();
-  f.app.recorder().populatedirectory();
+  f.app.recorder().folderManager().populatedirectory();
   f.shown();
   for (auto _ : state) {
     f.app.form6().ListView1.userColumnClick(4);

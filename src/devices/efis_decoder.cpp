@@ -8,6 +8,7 @@
 #include "devices/fixed_columns.h"
 #include "platform/numbers.h"
 #include "recorder/recorder.h"
+#include "recorder/recorder_control.h"
 #include "screens/efis_display.h"
 #include "screens/screens.h"
 #include "settings/form2.h"
@@ -146,7 +147,7 @@ void EfisDecoder::keepLinkHealth(bool liveLink) {
 // a display whose rate is "Real Time" is refreshed per record as well.
 void EfisDecoder::runRealTimeSteps() {
   settings::Form2& s = app_.form2();
-  if (app_.RecorderOn && s.RealTime.value()) app_.recorder().RecordStep();
+  if (app_.RecorderOn && s.RealTime.value()) app_.recorder().control().RecordStep();
   if (s.MainUpdateRate[0].value()) app_.instruments().efis().UpdateEFISScreen();
   if (s.EFISUpdateRate[0].value()) app_.instruments().efis().ShowEFISData();
 }

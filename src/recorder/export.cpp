@@ -9,8 +9,9 @@
 #include "devices/dynon_decoder.h"
 #include "devices/efis_decoder.h"
 #include "platform/files.h"
+#include "recorder/loaded_files.h"
 #include "recorder/record_columns.h"
-#include "recorder/record_lists.h"
+#include "recorder/record_file.h"
 #include "recorder/recorder.h"
 #include "screens/form4.h"
 #include "settings/form2.h"
@@ -169,14 +170,14 @@ void TextExport::SelectConvertFileName() {
 void TextExport::ConvertRawDataFile() {
   App& a = app_;
   settings::Form2& f = a.form2();
-  RecordLists& lists = a.recorder().lists();
+  LoadedFiles& files = a.recorder().loadedFiles();
   // Timer ticks and serial data wait from here until the export has ended;
   // then they run, and after them a CANCEL or shut-down that came meanwhile.
   const platform::HoldEvents hold(a.scheduler().hold());
   std::unique_ptr<platform::NewFileWriter> out;
   try {
     a.ConvertAbort = false;
-    a.UnitsWord = a.recorder().unitsWord();
+    a.UnitsWord = a.recorder().recordFile().unitsWord();
     std::string header;
     field(header, "UNITS");
     if (f.GPS_FILE.value() && ConvertGPSFile) {
@@ -184,13 +185,13 @@ void TextExport::ConvertRawDataFile() {
       f.GPS_ConvertFile.setEnabled(false);
     }
     if (f.EFIS_FILE.value() && ConvertEFISFile) {
-      const Progress range(f.EFIS_ProgressBar, lists.records(PlaybackFile::EFIS).count());
+      const Progress range(f.EFIS_ProgressBar, files.records(PlaybackFile::EFIS).count());
       f.EFIS_ProgressBar.setVisible(true);
       f.EFIS_ConvertFile.setEnabled(false);
       efisTitles(header);
     }
     if (f.EMS_FILE.value() && ConvertEMSFile) {
-      const Progress range(f.EMS_ProgressBar, lists.records(PlaybackFile::Engine).count());
+      const Progress range(f.EMS_ProgressBar, files.records(PlaybackFile::Engine).count());
       f.EMS_ProgressBar.setVisible(true);
       f.EMS_ConvertFile.setEnabled(false);
       if (f.EMSDYNON.value()) dynonTitles(header);
@@ -251,7 +252,7 @@ void TextExport::ConvertRawDataFile() {
 // false when the export stopped before the last.
 bool TextExport::efisRows(platform::NewFileWriter& out) {
   App& a = app_;
-  const RecordStore& store = a.recorder().lists().records(PlaybackFile::EFIS);
+  const RecordStore& store = a.recorder().loadedFiles().records(PlaybackFile::EFIS);
   Progress progress(a.form2().EFIS_ProgressBar, store.count());
   devices::EfisDecoder& efis = a.devices().efis();
   RecordStore::Reader records(store);
@@ -277,7 +278,7 @@ bool TextExport::efisRows(platform::NewFileWriter& out) {
 // before the last.
 bool TextExport::dynonRows(platform::NewFileWriter& out) {
   App& a = app_;
-  const RecordStore& store = a.recorder().lists().records(PlaybackFile::Engine);
+  const RecordStore& store = a.recorder().loadedFiles().records(PlaybackFile::Engine);
   Progress progress(a.form2().EMS_ProgressBar, store.count());
   devices::DynonDecoder& dynon = a.devices().dynon();
   screens::Form4& f4 = a.form4();

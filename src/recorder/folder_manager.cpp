@@ -7,7 +7,6 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "recorder/form6.h"
-#include "recorder/recorder.h"
 #include "shell/form1.h"
 
 namespace recorder {
@@ -216,10 +215,6 @@ void FolderManager::PurgeFilesButton_Click() {
                          platform::msg::OkOnly, "");
   }
   populatedirectory();
-}
-
-void Recorder::populatedirectory() {
-  folders_->populatedirectory();
 }
 
 }  // namespace recorder

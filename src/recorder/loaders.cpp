@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "recorder/form15.h"
 #include "recorder/form7.h"
+#include "recorder/loaded_files.h"
 #include "recorder/record_columns.h"
 #include "recorder/record_lists.h"
 #include "recorder/recorder.h"
@@ -149,7 +150,7 @@ void DataFileLoaders::LoadRawEMSDataFile() {
 // it stops at an error, with the records read before it.
 void DataFileLoaders::load(const LoaderControls& c) {
   RecordLists& lists = app_.recorder().lists();
-  RecordStore& store = lists.records(c.file);
+  RecordStore& store = app_.recorder().loadedFiles().records(c.file);
   lists.clearList(c.file);
   const std::string path = c.picker.toolTip();
   int failure = 0;

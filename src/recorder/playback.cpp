@@ -8,7 +8,7 @@
 #include "devices/efis_decoder.h"
 #include "recorder/form15.h"
 #include "recorder/form7.h"
-#include "recorder/record_lists.h"
+#include "recorder/loaded_files.h"
 #include "recorder/recorder.h"
 #include "screens/form4.h"
 #include "settings/form2.h"
@@ -110,7 +110,7 @@ void Playback::UpdateEFISRecordedData() {
   shell::Form1& f1 = app_.form1();
   const std::int32_t p = f1.DataPointerSlider.value();
   app_.shell().supervisor().efisFollower().shown(p);
-  const RecordStore& store = app_.recorder().lists().records(PlaybackFile::EFIS);
+  const RecordStore& store = app_.recorder().loadedFiles().records(PlaybackFile::EFIS);
   if (p < 1 || p > store.count()) return;
   form15& list = app_.form15();
   const std::string pointer = std::to_string(p);
@@ -129,7 +129,7 @@ void Playback::UpdateEMSRecordedData() {
   screens::Form4& f4 = app_.form4();
   const std::int32_t p = f4.DataPointerSlider.value();
   app_.shell().supervisor().engineFollower().shown(p);
-  const RecordStore& store = app_.recorder().lists().records(PlaybackFile::Engine);
+  const RecordStore& store = app_.recorder().loadedFiles().records(PlaybackFile::Engine);
   if (p < 1 || p > store.count()) return;
   form7& list = app_.form7();
   const std::string pointer = std::to_string(p);

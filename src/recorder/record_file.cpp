@@ -14,7 +14,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "recorder/record_columns.h"
-#include "recorder/recorder.h"
+#include "recorder/record_file.h"
 #include "screens/form4.h"
 #include "screens/form5.h"
 #include "settings/form2.h"
@@ -118,7 +118,7 @@ std::vector<HeldHeading> headingsIn(std::string_view text) {
 
 }  // namespace
 
-std::string Recorder::recordFilePath() const {
+std::string RecordFile::recordFilePath() const {
   shell::Form1& f1 = app_.form1();
   const std::string& tip = f1.RecordFileName.toolTip();
   if (!tip.empty()) return platform::nativePath(tip);
@@ -126,7 +126,7 @@ std::string Recorder::recordFilePath() const {
   return platform::joinPath(f1.RecorderFolderName.caption(), name);
 }
 
-std::string Recorder::unitsWord() {
+std::string RecordFile::unitsWord() {
   settings::Form2& f2 = app_.form2();
   std::string word = "MPS/METERS";
   if (f2.UnitKiloMeters.value()) word = "KPH/METERS";
@@ -135,12 +135,12 @@ std::string Recorder::unitsWord() {
   return word;
 }
 
-bool Recorder::bufferedInterval() {
+bool RecordFile::bufferedInterval() {
   settings::Form2& f2 = app_.form2();
   return f2.RealTime.value() || f2.IntervalHalfSecond.value();
 }
 
-std::string Recorder::headerLine() {
+std::string RecordFile::headerLine() {
   shell::Form1& f1 = app_.form1();
   std::string line;
   field(line, "COMPUTER TIME");
@@ -168,7 +168,7 @@ std::string Recorder::headerLine() {
   return line;
 }
 
-std::string Recorder::recordLine() {
+std::string RecordFile::recordLine() {
   shell::Form1& f1 = app_.form1();
   std::string line;
   field(line, f1.ComputerTime.caption());
@@ -196,17 +196,17 @@ std::string Recorder::recordLine() {
   return line;
 }
 
-Recorder::Failure Recorder::failureOf(const platform::RunError& error, std::string_view heading) const {
+RecordFile::Failure RecordFile::failureOf(const platform::RunError& error, std::string_view heading) const {
   const auto* file = dynamic_cast<const platform::FileError*>(&error);
   return {error.number(), heading, file != nullptr ? file->path() : recordFilePath()};
 }
 
-void Recorder::hold(std::string_view lines) {
+void RecordFile::hold(std::string_view lines) {
   if (RecordBuffer.empty()) frontPath_ = bufferPath_;
   RecordBuffer.add(lines);
 }
 
-bool Recorder::owesHeading() const {
+bool RecordFile::owesHeading() const {
   if (frontHeading_.empty() || RecordBuffer.continuesLine() || startsSection(RecordBuffer.text()))
     return false;
   // A new day's file begins with the records gathered for it and no header;
@@ -215,7 +215,7 @@ bool Recorder::owesHeading() const {
   return false;
 }
 
-void Recorder::writeBuffer() {
+void RecordFile::writeBuffer() {
   // The count starts again whatever the outcome: a failed batch is retried
   // with the next one, not with every record.
   BufferedRecordCount = 0;
@@ -257,7 +257,7 @@ void Recorder::writeBuffer() {
   failing_ = false;
 }
 
-void Recorder::retarget(Failure& failure) {
+void RecordFile::retarget(Failure& failure) {
   if (app_.RecorderFolderPending) return;
   const std::string path = recordFilePath();
   if (path == bufferPath_) return;
@@ -279,7 +279,7 @@ void Recorder::retarget(Failure& failure) {
   bufferPath_ = path;
 }
 
-void Recorder::keepAfterFailure() {
+void RecordFile::keepAfterFailure() {
   if (RecordBuffer.size() <= kHeldLimit) return;
   // The oldest records are given up. Heading lines stay, and so does the
   // first record after each heading (after the one the file ends with, too):
@@ -301,7 +301,7 @@ void Recorder::keepAfterFailure() {
   givenUpPath_ = bufferPath_;
 }
 
-void Recorder::report(const Failure& failure) {
+void RecordFile::report(const Failure& failure) {
   if (failure.number != 0 && !failing_ && !fileErrorBox_.open()) {
     // A failure repeating before a write has succeeded again, or while the
     // box of an earlier one is still open, shows nothing more.
@@ -315,7 +315,7 @@ void Recorder::report(const Failure& failure) {
   if (!failing_) tellGivenUp();
 }
 
-void Recorder::tellGivenUp() {
+void RecordFile::tellGivenUp() {
   if (givenUp_ == 0 || fileErrorBox_.open()) return;
   const std::string text = platform::namingFile(
       givenUp_ == 1 ? "1 record could not be written to the record file and was given up"
@@ -327,7 +327,7 @@ void Recorder::tellGivenUp() {
   fileErrorBox_.show(app_.messages(), text, platform::msg::OkOnly, "");
 }
 
-std::string Recorder::sectionHeading() {
+std::string RecordFile::sectionHeading() {
   std::string text;
   // The note depends on the monitor type alone, also with its port "NONE".
   if (app_.form2().EMSGRANDRAPIDS.value()) {
@@ -339,7 +339,7 @@ std::string Recorder::sectionHeading() {
   return text;
 }
 
-void Recorder::StartNewFile() {
+void RecordFile::StartNewFile() {
   Failure failure;
   try {
     const std::string text = sectionHeading();
@@ -354,7 +354,7 @@ void Recorder::StartNewFile() {
   report(failure);
 }
 
-void Recorder::WriteRecord() {
+void RecordFile::WriteRecord() {
   Failure failure;
   try {
     app_.UnitsWord = unitsWord();
@@ -378,7 +378,7 @@ void Recorder::WriteRecord() {
   report(failure);
 }
 
-void Recorder::flush() {
+void RecordFile::flush() {
   Failure failure;
   try {
     writeBuffer();

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "recorder/form15.h"
 #include "recorder/form7.h"
+#include "recorder/recorder.h"
 #include "screens/form4.h"
 #include "settings/form2.h"
 #include "shell/form1.h"
@@ -38,7 +39,7 @@ void RecordLists::wire(ScreenId id) {
   else
     return;
   DataFileList& screen = list(file);
-  screen.EntryList.setSource(&records(file));
+  screen.EntryList.setSource(&app_.recorder().loadedFiles().records(file));
   screen.ShowDataScreen.onClick = [this, file] { ShowDataScreen_Click(file); };
   screen.ReturnButton.onClick = [this, file] { ReturnButton_Click(file); };
   // Clicking an EFIS entry only selects it.
@@ -46,12 +47,12 @@ void RecordLists::wire(ScreenId id) {
 }
 
 void RecordLists::clearList(PlaybackFile file) {
-  records(file).clear();
+  app_.recorder().loadedFiles().records(file).clear();
   list(file).EntryList.sourceChanged();
 }
 
 void RecordLists::PopulateList(PlaybackFile file) {
-  const RecordStore& store = records(file);
+  const RecordStore& store = app_.recorder().loadedFiles().records(file);
   DataFileList& screen = list(file);
   if (store.count() > 0) app_.FileLine = store.record(store.count() - 1);
   // Entries are drawn in a fixed-pitch font: the width of an entry is its
@@ -73,7 +74,7 @@ void RecordLists::EntryList_Click() {
   app_.DataFileFolder = parts.folder;
   app_.DataFileNameOnly = parts.name;
   screen.RecordPointer.setCaption(std::to_string(entry));
-  app_.EMSLine = records(PlaybackFile::Engine).record(entry);
+  app_.EMSLine = app_.recorder().loadedFiles().records(PlaybackFile::Engine).record(entry);
   devices::DynonDecoder& dynon = app_.devices().dynon();
   if (app_.DataFileExtension == "csv")
     dynon.ParseCSVRecordOrMarkBad();

@@ -8,7 +8,7 @@
 #include <cstddef>
 
 #include "app/screen_id.h"
-#include "recorder/record_store.h"
+#include "recorder/loaded_files.h"
 
 class App;
 
@@ -16,17 +16,11 @@ namespace recorder {
 
 class DataFileList;
 
-// The two players' files: EFIS and engine monitor.
-enum class PlaybackFile { EFIS = 0, Engine = 1 };
-
 class RecordLists {
  public:
   explicit RecordLists(App& app);
   void wire(ScreenId id);
 
-  // The records of a loaded file: the store that playback, the lists and the
-  // export read.
-  RecordStore& records(PlaybackFile file) { return stores_[index(file)]; }
   // The list screen of a file (form15 or form7).
   DataFileList& list(PlaybackFile file);
 
@@ -48,7 +42,6 @@ class RecordLists {
   static std::size_t index(PlaybackFile file) { return static_cast<std::size_t>(file); }
 
   App& app_;
-  std::array<RecordStore, 2> stores_;
   // The widest entry each list has shown over the program's life, in
   // twips, two leading blanks included; a new load never narrows it.
   std::array<long long, 2> widestWidth_{};

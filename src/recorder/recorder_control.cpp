@@ -3,8 +3,11 @@
 // recorder button and F1 start and stop recording, F8 slows the real-time
 // record clock to once a second.
 
+#include "recorder/recorder_control.h"
+
 #include "app/app.h"
 #include "config/config.h"
+#include "recorder/record_file.h"
 #include "recorder/recorder.h"
 #include "settings/form2.h"
 #include "shell/form1.h"
@@ -16,25 +19,33 @@ constexpr int kKeyF1 = 112;
 constexpr int kKeyF8 = 119;
 }  // namespace
 
-void Recorder::RecordStep() {
+void RecorderControl::wire(ScreenId id) {
+  if (id != ScreenId::Form1) return;
+  shell::Form1& f1 = app_.form1();
+  f1.DisplayUpdateTimer.onTick = [this] { DisplayUpdateTimer_Timer(); };
+  f1.RecorderStartStopButton.onClick = [this] { RecorderStartStopButton_Click(); };
+  f1.onKeyDown = [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); };
+}
+
+void RecorderControl::RecordStep() {
   if (app_.NewFilePending) {
     app_.NewFilePending = false;
-    StartNewFile();
+    app_.recorder().recordFile().StartNewFile();
   }
-  WriteRecord();
+  app_.recorder().recordFile().WriteRecord();
 }
 
-void Recorder::DisplayUpdateTimer_Timer() {
+void RecorderControl::DisplayUpdateTimer_Timer() {
   if (app_.RecorderOn) {
     RecordStep();
-  } else if (!RecordBuffer.empty()) {
+  } else if (app_.recorder().recordFile().holdsLines()) {
     // Recording was stopped from elsewhere (the settings, a reload): what it
     // gathered goes to its file before anything else is written.
-    flush();
+    app_.recorder().recordFile().flush();
   }
 }
 
-void Recorder::ToggleRecorderOnOff() {
+void RecorderControl::ToggleRecorderOnOff() {
   shell::Form1& f1 = app_.form1();
   if (app_.RecorderOn) {
     f1.RecorderStartStopButton.setCaption("PRESS (F1) TO START");
@@ -43,18 +54,18 @@ void Recorder::ToggleRecorderOnOff() {
     // The next start writes a header of its own.
     app_.NewFilePending = true;
     // The records gathered so far belong to this stretch of recording.
-    flush();
+    app_.recorder().recordFile().flush();
   } else {
     f1.RecorderStartStopButton.setCaption("PRESS (F1) TO STOP");
     app_.RecorderOn = true;
   }
 }
 
-void Recorder::RecorderStartStopButton_Click() {
+void RecorderControl::RecorderStartStopButton_Click() {
   ToggleRecorderOnOff();
 }
 
-void Recorder::Form_KeyDown(int keyCode, int /*shift*/) {
+void RecorderControl::Form_KeyDown(int keyCode, int /*shift*/) {
   settings::Form2& f2 = app_.form2();
   if (keyCode == kKeyF1) {
     // With continuous recording there is nothing to start or stop.

@@ -14,6 +14,8 @@
 #include "devices/serial_links.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "recorder/folder_manager.h"
+#include "recorder/record_file.h"
 #include "recorder/recorder.h"
 #include "screens/dynon_gauges.h"
 #include "screens/form21.h"
@@ -109,7 +111,7 @@ void Lifecycle::Form_Load() {
 
         app_.settings().LoadDataFolder();
         recorderFolderApplied();
-        app_.recorder().populatedirectory();
+        app_.recorder().folderManager().populatedirectory();
         screens::form21& sky = app_.form21();
         for (int i = 0; i <= 49; ++i) {
           sky.GPS_SV_Number[i].setCaption(platform::formatNumber(i, "00"));
@@ -233,7 +235,7 @@ void Lifecycle::stopTimers() {
 // writing what is still buffered, capture batches and records alike.
 void Lifecycle::closeFiles() {
   try {
-    app_.recorder().flush();
+    app_.recorder().recordFile().flush();
   } catch (...) {
   }
   try {

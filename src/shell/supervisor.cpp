@@ -13,6 +13,7 @@
 #include "devices/mode_c.h"
 #include "platform/files.h"
 #include "platform/gauges.h"
+#include "recorder/playback.h"
 #include "recorder/recorder.h"
 #include "screens/form10.h"
 #include "screens/form11.h"
@@ -96,9 +97,11 @@ void Supervisor::Quartersecondtimer_Timer() {
 void Supervisor::playbackFollowUp() {
   settings::Form2& s = app_.form2();
   if (s.EFIS_FILE.value())
-    efisSlider_.follow(app_.form1().DataPointerSlider, [this] { app_.recorder().UpdateEFISRecordedData(); });
+    efisSlider_.follow(app_.form1().DataPointerSlider,
+                       [this] { app_.recorder().playback().UpdateEFISRecordedData(); });
   if (s.EMS_FILE.value() && s.EMSDYNON.value())
-    emsSlider_.follow(app_.form4().DataPointerSlider, [this] { app_.recorder().UpdateEMSRecordedData(); });
+    emsSlider_.follow(app_.form4().DataPointerSlider,
+                      [this] { app_.recorder().playback().UpdateEMSRecordedData(); });
 }
 
 // One record file per calendar day; its tool tip is the full path the

@@ -18,6 +18,7 @@
 #include "app/app.h"
 #include "gui_support.h"
 #include "platform/files.h"
+#include "recorder/folder_manager.h"
 #include "recorder/form6.h"
 #include "recorder/recorder.h"
 #include "shell/form1.h"
@@ -65,7 +66,7 @@ TEST_F(FolderWidgets, ListingColumnClickPurgeAndDeleteOnScreen) {
   make("notes.csv", 7);
   recorder::Form6& f6 = app->form6();
   f6.SaveEFISCaptureFileSize.setCaption("1");
-  app->recorder().populatedirectory();
+  app->recorder().folderManager().populatedirectory();
   f6.show();
   guitest::processPending();
   auto* view = find<QTreeView>(f6, "ListView1");
@@ -121,7 +122,7 @@ TEST_F(FolderWidgets, DeleteFileOnARowWhoseNameIsNotPlainText) {
   make("notes.csv", 7);
   const auto outsideBefore = testsupport::folderTree(outside);
   recorder::Form6& f6 = app->form6();
-  app->recorder().populatedirectory();
+  app->recorder().folderManager().populatedirectory();
   f6.show();
   guitest::processPending();
   auto* view = find<QTreeView>(f6, "ListView1");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "playback_fixture.h"
+#include "recorder/playback.h"
 #include "support/large_files.h"
 #include "support/record_reading.h"
 
@@ -349,7 +350,7 @@ TEST_F(Loaders, BytesCutOffByAnotherProgramReadAsMissing) {
   EXPECT_EQ(efisRecords().record(4), "");
   // Playing them decodes what is there and carries on.
   f1().DataPointerSlider.setValue(5);
-  app->recorder().UpdateEFISRecordedData();
+  app->recorder().playback().UpdateEFISRecordedData();
   EXPECT_EQ(f1().RecordPointer.caption(), "5");
 }
 
@@ -500,7 +501,8 @@ class HugeFiles : public PlaybackTest {
       const std::string last = begins(store.record(count - 1));
       out += ", last " + last;
       (efisDevice ? f1().DataPointerSlider : f4().DataPointerSlider).setValue(count);
-      efisDevice ? app->recorder().UpdateEFISRecordedData() : app->recorder().UpdateEMSRecordedData();
+      efisDevice ? app->recorder().playback().UpdateEFISRecordedData()
+                 : app->recorder().playback().UpdateEMSRecordedData();
       if (begins(efisDevice ? app->EFISLine : app->EMSLine) == last) out += "; played";
       recorder::DataFileList& screen = efisDevice ? static_cast<recorder::DataFileList&>(efisList())
                                                   : static_cast<recorder::DataFileList&>(engineList());

@@ -14,7 +14,7 @@
 #include "platform/files.h"
 #include "recorder/form15.h"
 #include "recorder/form7.h"
-#include "recorder/record_lists.h"
+#include "recorder/loaded_files.h"
 #include "recorder/recorder.h"
 #include "screens/form4.h"
 #include "screens/form5.h"
@@ -71,10 +71,10 @@ class PlaybackTest : public testsupport::AppTest {
   recorder::form15& efisList() { return app->form15(); }
   recorder::form7& engineList() { return app->form7(); }
   recorder::RecordStore& efisRecords() {
-    return app->recorder().lists().records(recorder::PlaybackFile::EFIS);
+    return app->recorder().loadedFiles().records(recorder::PlaybackFile::EFIS);
   }
   recorder::RecordStore& engineRecords() {
-    return app->recorder().lists().records(recorder::PlaybackFile::Engine);
+    return app->recorder().loadedFiles().records(recorder::PlaybackFile::Engine);
   }
 
   std::string write(std::string_view name, std::string_view bytes) {

@@ -120,7 +120,7 @@ TEST_F(Playback, TheTimerPlaysPositionsOneToTheCountOverAndOverAcrossANewLoad) {
 TEST_F(Playback, APositionWithoutARecordShowsNothing) {
   chooseEFIS(write("five.dat", lines(5)));
   f1().DataPointerSlider.setValue(2);
-  app->recorder().UpdateEFISRecordedData();
+  app->recorder().playback().UpdateEFISRecordedData();
   ASSERT_EQ(f1().RecordPointer.caption(), "2");
   const float airspeed = app->EFISAirspeed;
   const std::int16_t second = app->EFISSecond;
@@ -132,7 +132,7 @@ TEST_F(Playback, APositionWithoutARecordShowsNothing) {
   for (const std::int32_t position : {0, 6}) {
     SCOPED_TRACE(position);
     f1().DataPointerSlider.setValue(position);
-    app->recorder().UpdateEFISRecordedData();
+    app->recorder().playback().UpdateEFISRecordedData();
     EXPECT_EQ(f1().RecordPointer.caption(), "2");
     EXPECT_EQ(efisList().RecordPointer.caption(), "2");
     EXPECT_EQ(app->EFISLine, "untouched");

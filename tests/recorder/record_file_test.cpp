@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "recorder/recorder.h"
+#include "recorder/record_file.h"
 #include "recorder_fixture.h"
 #include "screens/form4.h"
 #include "screens/form5.h"
@@ -196,7 +196,7 @@ TEST_F(RecordFile, DynonWithAllThreeDevices_HeaderAndRecordColumnByColumn) {
   add(header, record, "EMS COMM", "OK", kDynon);
   ASSERT_EQ(header.size(), 2u + 10u + 13u + 29u);
 
-  rec().RecordStep();
+  control().RecordStep();
   const std::vector<std::string> l = lines(file());
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(fields(l[0]), header);
@@ -218,7 +218,7 @@ TEST_F(RecordFile, GrandRapids4000_NoteLineThenTheLongestLine) {
   add(header, record, "EMS COMM", "OK", kGrandRapids);
   ASSERT_EQ(header.size(), 63u);
 
-  rec().RecordStep();
+  control().RecordStep();
   const std::vector<std::string> l = lines(file());
   ASSERT_EQ(l.size(), 3u);
   EXPECT_EQ(l[0], kNote);
@@ -264,7 +264,7 @@ TEST_F(RecordFile, UnassignedDevicesContributeNoColumns) {
     if (std::string(c.ems) != "NONE" && c.type == &settings::Form2::EMSDYNON)
       add(header, record, "EMS COMM", "OK", kDynon);
 
-    rec().RecordStep();
+    control().RecordStep();
     std::vector<std::string> l = lines(file());
     ASSERT_EQ(l.size(), c.note ? 3u : 2u);
     if (c.note) {
@@ -277,14 +277,14 @@ TEST_F(RecordFile, UnassignedDevicesContributeNoColumns) {
 }
 
 TEST_F(RecordFile, EveryLineEndsTabCrLf_AllPortsNoneGivesTheCommonFieldsOnly) {
-  rec().RecordStep();
+  control().RecordStep();
   EXPECT_EQ(testsupport::readFile(file()), "COMPUTER TIME\tUNITS\t\r\n1405:09\tKNOTS/FEET\t\r\n");
 }
 
 TEST_F(RecordFile, PortsChangedAfterTheHeader_RecordsFollowWithoutANewHeader) {
-  rec().RecordStep();
+  control().RecordStep();
   setPorts("COM1", "NONE", "NONE");
-  rec().RecordStep();
+  control().RecordStep();
   const std::vector<std::string> l = lines(file());
   ASSERT_EQ(l.size(), 3u);
   EXPECT_EQ(fields(l[0]).size(), 2u);
@@ -293,7 +293,7 @@ TEST_F(RecordFile, PortsChangedAfterTheHeader_RecordsFollowWithoutANewHeader) {
 
 TEST_F(RecordFile, LinkFieldIsOKOnlyForExactlyBrightGreen) {
   setPorts("COM1", "NONE", "NONE");
-  rec().RecordStep();
+  control().RecordStep();
   struct Case {
     platform::OleColor light;
     const char* link;
@@ -304,7 +304,7 @@ TEST_F(RecordFile, LinkFieldIsOKOnlyForExactlyBrightGreen) {
   };
   for (const Case& c : cases) {
     f1().GPSCommOK.setBackColor(c.light);
-    rec().WriteRecord();
+    recordFile().WriteRecord();
     EXPECT_EQ(fields(lines(file()).back()).at(2), c.link) << std::hex << c.light;
   }
 }
@@ -320,10 +320,10 @@ TEST_F(RecordFile, UnitsWordFollowsTheUnitsOption) {
       {&settings::Form2::UnitsKnots, "KNOTS/FEET"},
       {&settings::Form2::UnitMiles, "MPH/FEET"},
   };
-  rec().StartNewFile();
+  recordFile().StartNewFile();
   for (const Case& c : cases) {
     (f2().*c.option).setValue(true);
-    rec().WriteRecord();
+    recordFile().WriteRecord();
     EXPECT_EQ(fields(lines(file()).back()).at(1), c.word);
     EXPECT_EQ(app->UnitsWord, c.word);
   }
@@ -332,20 +332,20 @@ TEST_F(RecordFile, UnitsWordFollowsTheUnitsOption) {
 }
 
 TEST_F(RecordFile, TheToolTipNamesTheFileOnceTheSupervisorHasWrittenIt) {
-  EXPECT_EQ(rec().recordFilePath(), file());
+  EXPECT_EQ(recordFile().recordFilePath(), file());
   // The folder setting keeps its Windows form; the file is in the home folder.
   f1().RecorderFolderName.setCaption("C:\\RAZERI VAREROZE");
-  EXPECT_EQ(rec().recordFilePath(), homeDir.path() + "/RAZERI VAREROZE/TBRC_102612.TXT");
+  EXPECT_EQ(recordFile().recordFilePath(), homeDir.path() + "/RAZERI VAREROZE/TBRC_102612.TXT");
   const std::string other = homeDir.path() + "/elsewhere/TBRC_010203.TXT";
   f1().RecordFileName.setToolTip(other);
-  EXPECT_EQ(rec().recordFilePath(), other);
+  EXPECT_EQ(recordFile().recordFilePath(), other);
 }
 
 TEST_F(RecordFile, MissingFolder_IsCreatedAndNothingIsLost) {
   const std::string missing = homeDir.path() + "/not/yet/there";
   f1().RecorderFolderName.setCaption(missing);
-  rec().RecordStep();
-  rec().RecordStep();
+  control().RecordStep();
+  control().RecordStep();
   EXPECT_EQ(testsupport::readFile(missing + "/TBRC_102612.TXT"),
             "COMPUTER TIME\tUNITS\t\r\n1405:09\tKNOTS/FEET\t\r\n1405:09\tKNOTS/FEET\t\r\n");
   EXPECT_TRUE(platform.messages.shown.empty());
@@ -370,7 +370,7 @@ TEST_F(RecordFile, DeletedWhileRecording_IsMadeAnewWithAHeader) {
     chooseInterval(c.interval, c.intervalMs);
     auto records = [&](const std::string& caption) {
       f1().ComputerTime.setCaption(caption);
-      for (int i = 0; i < c.batch; ++i) rec().RecordStep();
+      for (int i = 0; i < c.batch; ++i) control().RecordStep();
     };
     records("before");
     ASSERT_EQ(count(file()).records, c.batch);
@@ -392,7 +392,7 @@ TEST_F(RecordFile, ReadOnlyFile_OneMessageThenRecordingResumesWithNothingLost) {
   f1().RecorderStartStopButton.click();
   platform.messages.expect(1);
   // Records keep coming while the box is open (the EFIS decoder's step).
-  platform.messages.whileOpen = [this] { rec().RecordStep(); };
+  platform.messages.whileOpen = [this] { control().RecordStep(); };
   platform.scheduler.advance(1000);
   platform.messages.whileOpen = nullptr;
   // The header failed and so did the records: one message for all of it.
@@ -442,7 +442,7 @@ TEST_F(RecordFile, LinkUnderTheFilesName_IsNeverWrittenThrough) {
     platform.messages.expect(1);
     auto record = [&](const char* caption) {
       f1().ComputerTime.setCaption(caption);
-      rec().RecordStep();
+      control().RecordStep();
     };
     record("r1");
     record("r2");
@@ -472,7 +472,7 @@ TEST_F(RecordFile, TabsAndLineBreaksInCaptionsAreWrittenAsBlanks) {
   f1().GPSTime.setCaption("12\t34");
   app->form4().EMSRPM.setCaption("\r\n2400\t");
   app->form4().EMSGPThermocouple.setCaption("7\n7");
-  rec().RecordStep();
+  control().RecordStep();
   const std::vector<std::string> l = lines(file());
   ASSERT_EQ(l.size(), 2u);
   const Fields header = fields(l[0]);
@@ -503,7 +503,7 @@ TEST_F(RecordFile, FailedBatchIsCutBackAndGoesOutWithTheNextOne) {
     auto records = [&](int count) {
       for (int i = 0; i < count; ++i) {
         f1().ComputerTime.setCaption("r" + std::to_string(++n));
-        rec().RecordStep();
+        control().RecordStep();
       }
     };
     records(61);
@@ -530,7 +530,7 @@ TEST_F(RecordFile, RecordsHeldAtAStopGoOutBeforeTheNextHeader) {
   chooseInterval(f2().IntervalHalfSecond, 250);
   f2().ShowStartStopButton.setValue(true);
   f1().RecorderStartStopButton.click();
-  rec().RecordStep();
+  control().RecordStep();
   {
     testsupport::FaultyFiles faults;
     faults.fill(0, EIO);
@@ -540,7 +540,7 @@ TEST_F(RecordFile, RecordsHeldAtAStopGoOutBeforeTheNextHeader) {
   EXPECT_EQ(testsupport::readFile(file()), "COMPUTER TIME\tUNITS\t\r\n");
   f1().ComputerTime.setCaption("1405:10");
   f1().RecorderStartStopButton.click();
-  rec().RecordStep();
+  control().RecordStep();
   f1().RecorderStartStopButton.click();
   EXPECT_EQ(testsupport::readFile(file()),
             "COMPUTER TIME\tUNITS\t\r\n1405:09\tKNOTS/FEET\t\r\n"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "recorder/recorder.h"
+#include "recorder/recorder_control.h"
 #include "recorder_fixture.h"
 
 namespace recordertest {
@@ -42,8 +42,8 @@ TEST_F(RecorderControl, TheProgramsFirstRecordComesUnderAHeader) {
   f1().RecorderFolderName.setCaption(folder);
   f1().ComputerTime.setCaption("1405:09");
   app->RecorderOn = true;
-  rec().DisplayUpdateTimer_Timer();
-  rec().flush();
+  control().DisplayUpdateTimer_Timer();
+  recordFile().flush();
   const std::vector<std::string> written = lines(file());
   ASSERT_EQ(written.size(), 2u);
   EXPECT_TRUE(written[0].starts_with("COMPUTER TIME\t")) << written[0];
@@ -144,14 +144,14 @@ TEST_F(RecorderControl, RealTime_EveryEFISRecordAndEveryTickAddOne) {
   // Between two ticks of the record clock, three EFIS records arrive; the
   // EFIS decoder runs the record step for each.
   for (int tick = 0; tick < 10; ++tick) {
-    for (int i = 0; i < 3; ++i) rec().RecordStep();
+    for (int i = 0; i < 3; ++i) control().RecordStep();
     platform.scheduler.advance(250);
   }
   // 40 records gathered, none written yet.
   EXPECT_EQ(count(file()).records, 0);
-  for (int i = 0; i < 20; ++i) rec().RecordStep();
+  for (int i = 0; i < 20; ++i) control().RecordStep();
   EXPECT_EQ(count(file()).records, 0);
-  rec().RecordStep();
+  control().RecordStep();
   EXPECT_EQ(count(file()).records, 61);
   EXPECT_EQ(count(file()).headers, 1);
 
@@ -160,7 +160,7 @@ TEST_F(RecorderControl, RealTime_EveryEFISRecordAndEveryTickAddOne) {
   f1().keyDown(kF8, 0);
   ASSERT_TRUE(app->OneSecondSample.isTrue());
   f1().DisplayUpdateTimer.setInterval(1000);
-  for (int i = 0; i < 5; ++i) rec().RecordStep();
+  for (int i = 0; i < 5; ++i) control().RecordStep();
   platform.scheduler.advance(1000);
   f1().RecorderStartStopButton.click();
   EXPECT_EQ(count(file()).records, 61 + 5 + 1);
@@ -211,7 +211,7 @@ TEST_F(RecorderControl, Midnight_GatheredRecordsStayInTheirDaysFile) {
   EXPECT_EQ(count(file("102712")).headers, 0);
   // Shut-down writes what is still gathered.
   platform.scheduler.advance(250 * 19);
-  rec().flush();
+  recordFile().flush();
   EXPECT_EQ(count(file("102712")).records, 80);
   EXPECT_EQ(count(file("102612")).records, 39);
   EXPECT_EQ(count(file("102612")).headers, 1);
@@ -221,9 +221,9 @@ TEST_F(RecorderControl, ShutdownFlush_WritesEveryGatheredRecordOnce) {
   chooseInterval(f2().RealTime, 250);
   f1().RecorderStartStopButton.click();
   platform.scheduler.advance(250 * 12);
-  rec().flush();
+  recordFile().flush();
   EXPECT_EQ(count(file()).records, 12);
-  rec().flush();
+  recordFile().flush();
   EXPECT_EQ(count(file()).records, 12);
 }
 

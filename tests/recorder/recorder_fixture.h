@@ -10,7 +10,9 @@
 
 #include "app/app.h"
 #include "platform/files.h"
+#include "recorder/record_file.h"
 #include "recorder/recorder.h"
+#include "recorder/recorder_control.h"
 #include "settings/form2.h"
 #include "shell/form1.h"
 #include "shell/lifecycle.h"
@@ -35,7 +37,8 @@ class RecorderTest : public testsupport::AppTest {
 
   shell::Form1& f1() { return app->form1(); }
   settings::Form2& f2() { return app->form2(); }
-  recorder::Recorder& rec() { return app->recorder(); }
+  recorder::RecorderControl& control() { return app->recorder().control(); }
+  recorder::RecordFile& recordFile() { return app->recorder().recordFile(); }
 
   std::string file(std::string_view day = "102612") const {
     return folder + "/TBRC_" + std::string(day) + ".TXT";

@@ -11,6 +11,7 @@
 #include "devices/serial_links.h"
 #include "platform/numbers.h"
 #include "recorder/recorder.h"
+#include "recorder/recorder_control.h"
 #include "screens/form21.h"
 #include "settings/form2.h"
 #include "shell/form1.h"
@@ -91,13 +92,13 @@ TEST_F(ShellTest, NothingIsWrittenBeforeTheConfiguredRecorderFolderIsInPlace) {
   platform.scheduler.post([&] {
     app->form1().ComputerTime.setCaption("early");
     for (int i = 1; i <= 7; ++i) app->devices().links().MSPort1_OnRead("$G" + std::to_string(i) + "\r\n");
-    app->recorder().RecordStep();
+    app->recorder().control().RecordStep();
     ++records;
   });
   start();
   EXPECT_EQ(records, 1);
   app->form1().ComputerTime.setCaption("later");
-  app->recorder().RecordStep();
+  app->recorder().control().RecordStep();
   app->shell().lifecycle().Shutdown();
 
   EXPECT_FALSE(std::filesystem::exists(homeDir.file("RAZERI VAREROZE")));
