@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "settings/form2.h"
 #include "settings/settings.h"
+#include "settings/source_controls.h"
 #include "shell/form1.h"
 #include "shell/raw_view.h"
 #include "shell/shell.h"
@@ -252,7 +253,7 @@ void SerialLinks::portRefused(std::size_t link, const std::string& description, 
   // The tries run while the message waits for the user, who may be flying.
   if (retry) startRetry(link);
   portBox_[link].show(app_.messages(), std::string(d.heading) + description, platform::msg::OkOnly, "");
-  app_.settings().TabStrip1_Click();
+  app_.settings().sourceControls().TabStrip1_Click();
 }
 
 // ---- Links that come back by themselves

@@ -19,7 +19,8 @@ namespace settings {
 
 InstrumentLimits::InstrumentLimits(App& app) : app_(app) {}
 
-void InstrumentLimits::wire() {
+void InstrumentLimits::wire(ScreenId id) {
+  if (id != ScreenId::form13) return;
   form13& f = app_.form13();
   f.TabStrip1.onClick = [this] { TabStrip1_Click(); };
   f.ApplyConfigButton.onClick = [this] { ApplyConfigButton_Click(); };

@@ -3,6 +3,8 @@
 // limits to every instrument screen, the engine rows that follow the engine
 // monitor type, and its APPLY, CANCEL, COMM  RECORDER and RETURN buttons.
 
+#include "app/screen_id.h"
+
 class App;
 
 namespace settings {
@@ -11,7 +13,7 @@ class InstrumentLimits {
  public:
   explicit InstrumentLimits(App& app);
   // Attaches the handlers to the screen just created.
-  void wire();
+  void wire(ScreenId id);
 
   // Shows the selected tab's frame, then sets every instrument screen up
   // again from the limits.

@@ -3,6 +3,8 @@
 // its old settings); ACCEPT saves the configuration, shows the port and the
 // settings text on the main window and reopens the link with them.
 
+#include "settings/port_accept.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "devices/serial_links.h"
 #include "platform/numbers.h"
 #include "settings/form2.h"
+#include "settings/form2_buttons.h"
 #include "settings/settings.h"
 #include "shell/form1.h"
 #include "shell/main_handlers.h"
@@ -20,7 +23,7 @@
 
 namespace settings {
 
-struct Settings::PortDevice {
+struct PortAccept::PortDevice {
   // Port, speed, parity, data bits, stop bits, flow.
   std::array<platform::ComboBox*, 6> lists;
   platform::CommandButton& accept;
@@ -31,7 +34,7 @@ struct Settings::PortDevice {
   std::string_view failure;
 };
 
-Settings::PortDevice Settings::portDevice(std::size_t link) {
+PortAccept::PortDevice PortAccept::portDevice(std::size_t link) {
   Form2& f = app_.form2();
   shell::Form1& main = app_.form1();
   switch (link) {
@@ -62,10 +65,19 @@ Settings::PortDevice Settings::portDevice(std::size_t link) {
   }
 }
 
+void PortAccept::wire(ScreenId id) {
+  if (id != ScreenId::Form2) return;
+  wirePortLists();
+  Form2& f = app_.form2();
+  f.EFIS_PortOK.onClick = [this] { EFIS_PortOK_Click(); };
+  f.EMS_PortOK.onClick = [this] { EMS_PortOK_Click(); };
+  f.GPS_PortOK.onClick = [this] { GPS_PortOK_Click(); };
+}
+
 // A choice from the list (its Click) marks the edit; typing into a list is a
 // Change and marks nothing. A port chosen or typed is the user's choice: it
 // replaces a configured port that the links keep after a refusal.
-void Settings::wirePortLists() {
+void PortAccept::wirePortLists() {
   for (std::size_t link : {kEFIS, kEMS, kGPS}) {
     const PortDevice d = portDevice(link);
     for (platform::ComboBox* list : d.lists)
@@ -78,13 +90,13 @@ void Settings::wirePortLists() {
   }
 }
 
-void Settings::EFIS_PortOK_Click() {
+void PortAccept::EFIS_PortOK_Click() {
   accept(kEFIS);
 }
-void Settings::EMS_PortOK_Click() {
+void PortAccept::EMS_PortOK_Click() {
   accept(kEMS);
 }
-void Settings::GPS_PortOK_Click() {
+void PortAccept::GPS_PortOK_Click() {
   accept(kGPS);
 }
 
@@ -92,7 +104,7 @@ void Settings::GPS_PortOK_Click() {
 // next save; the opener reports a refusal itself (and, the port being the
 // user's choice, does not try it again). Unchanged settings are
 // saved and the link reopened all the same.
-void Settings::accept(std::size_t link) {
+void PortAccept::accept(std::size_t link) {
   const PortDevice d = portDevice(link);
   try {
     // What the port list shows is accepted, "NONE" after a refusal too.
@@ -110,7 +122,7 @@ void Settings::accept(std::size_t link) {
     app_.messages().beep();
     app_.messages().show(std::string(d.failure) + platform::numberText(run ? run->number() : 51),
                          platform::msg::OkOnly);
-    CancelButton_Click();
+    app_.settings().form2Buttons().CancelButton_Click();
   }
 }
 

@@ -4,6 +4,8 @@
 // (" SHOW  FILE"). Most mark the settings screen as the screen to come back
 // to; the GPS ones keep the marks the main window set.
 
+#include "settings/show_data_buttons.h"
+
 #include <string_view>
 
 #include "app/app.h"
@@ -14,6 +16,7 @@
 #include "screens/form4.h"
 #include "screens/form5.h"
 #include "settings/form2.h"
+#include "settings/form2_buttons.h"
 #include "settings/settings.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
@@ -60,24 +63,37 @@ void showFileList(App& app, platform::Screen& list, std::string_view prefix,
 
 }  // namespace
 
-void Settings::EFIS_ShowDataButton_Click() {
+void ShowDataButtons::wire(ScreenId id) {
+  if (id != ScreenId::Form2) return;
+  Form2& f = app_.form2();
+  f.EFIS_ShowDataButton.onClick = [this] { EFIS_ShowDataButton_Click(); };
+  f.EMS_ShowDataButton.onClick = [this] { EMS_ShowDataButton_Click(); };
+  f.GPS_ShowDataButton.onClick = [this] { GPS_ShowDataButton_Click(); };
+  f.EFIS_ShowDataScreen.onClick = [this] { EFIS_ShowDataScreen_Click(); };
+  f.EMS_ShowDataScreen.onClick = [this] { EMS_ShowDataScreen_Click(); };
+  f.GPS_ShowDataScreen.onClick = [this] { GPS_ShowDataScreen_Click(); };
+  f.EFIS_ShowFileButton.onClick = [this] { EFIS_ShowFileButton_Click(); };
+  f.EMS_ShowFileButton.onClick = [this] { EMS_ShowFileButton_Click(); };
+}
+
+void ShowDataButtons::EFIS_ShowDataButton_Click() {
   showRawView(app_, "EFIS COMM PORT DATA", kEFIS);
 }
 
-void Settings::EMS_ShowDataButton_Click() {
+void ShowDataButtons::EMS_ShowDataButton_Click() {
   showRawView(app_, "EMS COMM PORT DATA", kEMS);
 }
 
 // The sentence screen of the position source, as the main window's GPS port
 // label opens it: the main window is marked, and this screen stays on view.
-void Settings::GPS_ShowDataButton_Click() {
+void ShowDataButtons::GPS_ShowDataButton_Click() {
   app_.shell().mainHandlers().GPSCommPort_Click();
 }
 
 // The EFIS readouts are the main window's: the settings are applied and
 // saved first, as RETURN does.
-void Settings::EFIS_ShowDataScreen_Click() {
-  applyAndSave();
+void ShowDataButtons::EFIS_ShowDataScreen_Click() {
+  app_.settings().form2Buttons().applyAndSave();
   app_.form1().show();
   app_.form2().hide();
   cameFromSettings(app_);
@@ -85,7 +101,7 @@ void Settings::EFIS_ShowDataScreen_Click() {
 
 // Nothing is applied or saved; the data screen's RETURN brings this screen
 // back.
-void Settings::EMS_ShowDataScreen_Click() {
+void ShowDataButtons::EMS_ShowDataScreen_Click() {
   cameFromSettings(app_);
   const Form2& f = app_.form2();
   app_.form2().hide();
@@ -97,16 +113,16 @@ void Settings::EMS_ShowDataScreen_Click() {
 
 // The Garmin sentence screen whatever the source. The marks stay as they
 // were, so its RETURN leads where the settings screen came from.
-void Settings::GPS_ShowDataScreen_Click() {
+void ShowDataButtons::GPS_ShowDataScreen_Click() {
   app_.form2().hide();
   app_.form20().show();
 }
 
-void Settings::EFIS_ShowFileButton_Click() {
+void ShowDataButtons::EFIS_ShowFileButton_Click() {
   showFileList(app_, app_.form15(), "EFIS DATA FILE - ", app_.form2().EFIS_DataFileName);
 }
 
-void Settings::EMS_ShowFileButton_Click() {
+void ShowDataButtons::EMS_ShowFileButton_Click() {
   showFileList(app_, app_.form7(), "EMS DATA FILE - ", app_.form2().EMS_DataFileName);
 }
 

@@ -24,6 +24,7 @@
 #include "screens/screens.h"
 #include "settings/form2.h"
 #include "settings/settings.h"
+#include "settings/source_controls.h"
 #include "shell/form1.h"
 #include "shell/main_handlers.h"
 #include "shell/shell.h"
@@ -109,7 +110,7 @@ void Lifecycle::Form_Load() {
         for (std::size_t i : {kGPS, kEFIS, kEMS}) app_.SourceDataAge[i] = kStaleAge;
         for (std::size_t i = kPGRMF; i <= kGPGSV; ++i) app_.SentenceDataAge[i] = kStaleAge;
 
-        app_.settings().LoadDataFolder();
+        app_.settings().sourceControls().LoadDataFolder();
         recorderFolderApplied();
         app_.recorder().folderManager().populatedirectory();
         screens::form21& sky = app_.form21();

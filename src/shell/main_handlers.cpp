@@ -21,6 +21,7 @@
 #include "screens/screens.h"
 #include "settings/form2.h"
 #include "settings/settings.h"
+#include "settings/source_controls.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/navigation.h"
@@ -48,7 +49,7 @@ void cameFromMain(App& app) {
 
 void MainHandlers::ShowSettingsScreen() {
   app_.devices().links().ListAvailComPorts();
-  app_.settings().LoadDataFolder();
+  app_.settings().sourceControls().LoadDataFolder();
   cameFromMain(app_);
   app_.form2().show();
   app_.form1().hide();

@@ -10,6 +10,7 @@
 #include "settings/form13.h"
 #include "settings/form2.h"
 #include "settings/settings.h"
+#include "settings/source_controls.h"
 #include "shell/form1.h"
 #include "support/test_platform.h"
 
@@ -31,7 +32,7 @@ class ConfigTest : public testsupport::AppTest {
     f1().RevNumber.setCaption("Version 3.3.16   19 Oct 2008");
     load();
     app->config().UpdateNow_Click();
-    app->settings().LoadDataFolder();
+    app->settings().sourceControls().LoadDataFolder();
   }
   void load() {
     app->LoadConfigRequest = true;
