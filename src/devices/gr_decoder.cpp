@@ -285,7 +285,7 @@ void GrandRapidsDecoder::ParseEMSGrandRapidsData() {
     for (const Layout::Header& h : kLayout.headers) {
       if (h.text.empty() || data.HeaderType.caption() != h.text) continue;
       app_.GRHeaderSeen = true;
-      changeAge(app_.SourceDataAge[kEMS], -app_.SourceDataAge[kEMS]);
+      setAge(app_.SourceDataAge[kEMS], 0);
       rpm2 = frame.W(h.rpm2);
     }
   };
