@@ -34,12 +34,16 @@ enum SentenceIndex : std::size_t {
   kSentenceKinds
 };
 
+// Sets a data-age counter to age, held to the 16-bit range.
+inline void setAge(std::int16_t& counter, int age) {
+  if (age > 32767) age = 32767;
+  if (age < -32768) age = -32768;
+  counter = static_cast<std::int16_t>(age);
+}
+
 // Changes a data-age counter by delta without ever leaving the 16-bit range.
 inline void changeAge(std::int16_t& counter, int delta) {
-  int v = counter + delta;
-  if (v > 32767) v = 32767;
-  if (v < -32768) v = -32768;
-  counter = static_cast<std::int16_t>(v);
+  setAge(counter, counter + delta);
 }
 
 struct SharedState {

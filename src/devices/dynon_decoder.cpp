@@ -94,7 +94,7 @@ void DynonDecoder::ParseEMSDynonData() {
     // A record that fails to decode: the live link is marked stale at once, a
     // file record is marked bad; the captions already written stay.
     if (live) {
-      changeAge(app_.SourceDataAge[kEMS], 10 - app_.SourceDataAge[kEMS]);
+      setAge(app_.SourceDataAge[kEMS], 10);
     } else {
       app_.EMSParseError = 10;
     }

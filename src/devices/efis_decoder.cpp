@@ -70,7 +70,7 @@ void EfisDecoder::parse(bool realTimeSteps) {
     // A live link shows as lost at once (above the supervisor's clamp of 10),
     // a file record is marked bad.
     if (liveLink)
-      changeAge(app_.SourceDataAge[kEFIS], 30 - app_.SourceDataAge[kEFIS]);
+      setAge(app_.SourceDataAge[kEFIS], 30);
     else
       app_.EFISParseError = 10;
   }

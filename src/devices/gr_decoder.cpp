@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "app/app.h"
-#include "devices/engine_limits.h"
 #include "devices/gr_field_texts.h"
 #include "platform/numbers.h"
 #include "platform/vb.h"
+#include "screens/engine_limits.h"
 #include "screens/form11.h"
 #include "screens/form5.h"
 #include "settings/form2.h"
@@ -241,7 +241,7 @@ void showGauges(screens::Form11& g, const FrameValues& v, GrFrameTexts& t,
     g.CHTLabel[i].setCaption(t.gaugeTemperature.text(cht));
     platform::LinearGauge& bar = g.CHTGuage[i];
     bar.setPosition(cht);
-    bar.setPointerColor(chtColour(cht, limit));
+    bar.setPointerColor(screens::chtColour(cht, limit));
   }
   // EGTMin lands on the bar's CHTMin and EGTMax on its CHTMax.
   const double egtMin = limit[screens::kEGTMin];
@@ -251,7 +251,7 @@ void showGauges(screens::Form11& g, const FrameValues& v, GrFrameTexts& t,
     const std::int32_t egt = v.egt[static_cast<std::size_t>(i)];
     g.EGTLabel[i].setCaption(t.gaugeTemperature.text(egt));
     platform::LinearGauge& bar = g.CHTGuage[i];
-    const platform::OleColor color = egtColour(egt, limit);
+    const platform::OleColor color = screens::egtColour(egt, limit);
     bar.setAdditionalPointerColor(1, color);
     bar.setAdditionalPointerColor(2, color);
     const double onChtScale = (egt - egtMin) * scale + chtMin;
@@ -285,7 +285,7 @@ void GrandRapidsDecoder::ParseEMSGrandRapidsData() {
     for (const Layout::Header& h : kLayout.headers) {
       if (h.text.empty() || data.HeaderType.caption() != h.text) continue;
       app_.GRHeaderSeen = true;
-      changeAge(app_.SourceDataAge[kEMS], -app_.SourceDataAge[kEMS]);
+      setAge(app_.SourceDataAge[kEMS], 0);
       rpm2 = frame.W(h.rpm2);
     }
   };

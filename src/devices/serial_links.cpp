@@ -248,7 +248,7 @@ void SerialLinks::portRefused(std::size_t link, const std::string& description, 
   const Device d = device(link);
   if (origin == Origin::Configuration) keptPort_[link] = d.commPort.text();
   setPortText(link, "NONE");
-  changeAge(app_.SourceDataAge[link], 10 - app_.SourceDataAge[link]);
+  setAge(app_.SourceDataAge[link], 10);
   if (p.PortOpen()) p.setPortOpen(false);
   // The tries run while the message waits for the user, who may be flying.
   if (retry) startRetry(link);

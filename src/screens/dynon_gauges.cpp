@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "app/app.h"
-#include "devices/engine_limits.h"
 #include "platform/numbers.h"
 #include "platform/text_memo.h"
 #include "platform/vb.h"
+#include "screens/engine_limits.h"
 #include "screens/form10.h"
 #include "screens/form4.h"
 #include "settings/form13.h"
@@ -135,14 +135,14 @@ void DynonGauges::PopulateEMSGuages() {
     g.CHTLabel[i].setCaption(chtShown[static_cast<std::size_t>(i)](c));
     platform::LinearGauge& bar = g.CHTGuage[i];
     bar.setPosition(c);
-    bar.setPointerColor(devices::chtColour(c, limit));
+    bar.setPointerColor(chtColour(c, limit));
   }
   // The EGT rides on its cylinder's CHT bar: EGT minimum at the bar's CHT
   // minimum, scaled by EGTToCHTScale.
   for (int i = 0; i <= 5; ++i) {
     const float e = v[kEGT1 + static_cast<std::size_t>(i)];
     g.EGTLabel[i].setCaption(egtShown[static_cast<std::size_t>(i)](e));
-    const platform::OleColor k = devices::egtColour(e, limit);
+    const platform::OleColor k = egtColour(e, limit);
     platform::LinearGauge& bar = g.CHTGuage[i];
     bar.setAdditionalPointerColor(1, k);
     bar.setAdditionalPointerColor(2, k);

@@ -388,5 +388,32 @@ TEST(TextHelpers, InvalidPositionIsError5) {
   }
 }
 
+// Well-formed UTF-8 is kept; text with any byte that is not (a lone high
+// byte, an overlong form, a surrogate, a code point past U+10FFFF, a sequence
+// cut short) is read whole as Latin-1, one byte one character.
+TEST(TextHelpers, Utf8OrElseLatin1) {
+  struct Case {
+    std::string_view bytes;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"COM3 9600", "COM3 9600"},
+      {"Fl\xC3\xBCge \xE2\x82\xAC \xF0\x9F\x9B\xA9", "Fl\xC3\xBCge \xE2\x82\xAC \xF0\x9F\x9B\xA9"},
+      {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},  // U+10FFFF, the last code point
+      {"Fl\xFCge", "Fl\xC3\xBCge"},
+      {"45\xB0", "45\xC2\xB0"},
+      {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                          // overlong "/"
+      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},              // a surrogate
+      {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},  // past U+10FFFF
+      {"ab\xC3", "ab\xC3\x83"},                                  // cut short at the end
+      {"\xC3 A", "\xC3\x83 A"},                                  // no continuation byte
+      {"\xC3\xBC\xFC", "\xC3\x83\xC2\xBC\xC3\xBC"},              // one bad byte makes it all Latin-1
+      {"\xF8\x88\x80\x80\x80", "\xC3\xB8\xC2\x88\xC2\x80\xC2\x80\xC2\x80"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(utf8OrLatin1(c.bytes), c.text) << testing::PrintToString(std::string(c.bytes));
+}
+
 }  // namespace
 }  // namespace platform

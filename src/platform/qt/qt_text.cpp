@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
-#include <QStringDecoder>
+
+#include "platform/numbers.h"
 
 namespace platform::qt {
 
@@ -17,10 +18,8 @@ QString toQString(std::string_view bytes) {
   }
   const auto size = static_cast<qsizetype>(bytes.size());
   if (ascii) return QString::fromLatin1(bytes.data(), size);
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8(QByteArrayView(bytes.data(), size));
-  if (!utf8.hasError()) return text;
-  return QString::fromLatin1(bytes.data(), size);
+  const std::string text = utf8OrLatin1(bytes);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::string fromQString(const QString& text) {
