@@ -87,6 +87,7 @@ class SerialPtyTest : public guitest::ProgramFolder {
   void streamOne() { ASSERT_TRUE(pty.write("R" + std::to_string(streamed++) + "\r")); }
   std::vector<std::string> streamedRecords() const {
     std::vector<std::string> records;
+    records.reserve(static_cast<std::size_t>(streamed));
     for (int i = 0; i < streamed; ++i) records.push_back("R" + std::to_string(i) + "\r");
     return records;
   }
@@ -155,7 +156,7 @@ TEST_F(SerialPtyTest, OneByteWritesGiveTheSameChunks) {
 TEST_F(SerialPtyTest, LongRunWithoutDelimiterKeepsOnlyTheNewest64KiB) {
   auto link = openLink();
   ASSERT_TRUE(link->PortOpen());
-  std::string run(70 * 1024, '\0');
+  std::string run(std::size_t{70} * 1024, '\0');
   for (std::size_t i = 0; i < run.size(); ++i) run[i] = static_cast<char>('a' + i % 23);
   ASSERT_TRUE(pty.write(run, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); }));
   // The link reads all of it but holds no more than 64 KiB.
@@ -231,7 +232,7 @@ TEST_F(SerialPtyTest, EachLinkDeliversItsOwnChunksInOrderWhileAnotherStreamsAndA
   int depth = 0;
   int deepest = 0;
   for (auto* link : {busy.get(), quiet.get()}) {
-    link->OnRead = [&, link, record = link->OnRead](const std::string& chunk) {
+    link->OnRead = [&, record = link->OnRead](const std::string& chunk) {
       ++depth;
       deepest = std::max(deepest, depth);
       record(chunk);
