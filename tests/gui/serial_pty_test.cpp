@@ -13,9 +13,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app.h"
@@ -34,6 +37,13 @@ namespace {
 const std::string kFEFEFE = "\xFE\xFE\xFE";
 const std::string kFEFFFE = "\xFE\xFF\xFE";
 const std::string kNoDevice = "No such file or directory";
+
+// Waits for the lines themselves, running none of the program's events. The
+// deadline is a safety net.
+bool waitWithoutEvents(const std::function<bool()>& done) {
+  for (int i = 0; i < 30000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return done();
+}
 
 class SerialPtyTest : public guitest::ProgramFolder {
  protected:
@@ -325,6 +335,8 @@ TEST_F(SerialPtyTest, ALinkClosedOrDestroyedByAnotherLinksDataEventDeliversNothi
     }
     ASSERT_TRUE(pty.write("A1\r"));
     ASSERT_TRUE(line.write("B1\r"));
+    // Both lines hold their record before the program looks at either.
+    ASSERT_TRUE(waitWithoutEvents([&] { return pty.unread() == 3 && line.unread() == 3; }));
     ASSERT_TRUE(guitest::processUntil([&] { return !chunks.empty() || !secondChunks.empty(); }));
     // The other's record was read in the same tick.
     EXPECT_EQ(line.unread() + pty.unread(), 0u);
@@ -353,9 +365,8 @@ TEST_F(SerialPtyTest, ClosingTheLastBusyLinkStopsTheDrainClock) {
   auto link = openLink();
   ASSERT_TRUE(guitest::processUntil([&] {
     streamOne();
-    return !chunks.empty();
+    return !chunks.empty() && serial.drainClock().running();
   }));
-  ASSERT_TRUE(serial.drainClock().running());
   link->setPortOpen(false);
   EXPECT_FALSE(serial.drainClock().running());
   link.reset();
