@@ -116,6 +116,9 @@ class SerialLink {
   virtual void settingWritten(std::string_view /*name*/) {}
   // Drops buffered bytes (on close).
   void resetBuffer() { chunker_.clear(); }
+  // Takes received bytes into the buffer without delivering their chunks;
+  // deliver({}) hands them on.
+  void receive(std::string_view bytes) { chunker_.append(bytes); }
   // The device went away under the open link (a read or resource error): the
   // link closes, drops the bytes of an unfinished chunk and raises
   // OnClosedByDevice. While the event thread's events are held, the close

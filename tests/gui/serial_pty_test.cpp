@@ -13,15 +13,19 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app.h"
 #include "devices/devices.h"
 #include "devices/serial_links.h"
 #include "gui_support.h"
+#include "platform/event_hold.h"
 #include "platform/port_map.h"
 #include "screens/form5.h"
 #include "settings/form2.h"
@@ -34,6 +38,13 @@ const std::string kFEFEFE = "\xFE\xFE\xFE";
 const std::string kFEFFFE = "\xFE\xFF\xFE";
 const std::string kNoDevice = "No such file or directory";
 
+// Waits for the lines themselves, running none of the program's events. The
+// deadline is a safety net.
+bool waitWithoutEvents(const std::function<bool()>& done) {
+  for (int i = 0; i < 30000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return done();
+}
+
 class SerialPtyTest : public guitest::ProgramFolder {
  protected:
   void SetUp() override {
@@ -44,6 +55,7 @@ class SerialPtyTest : public guitest::ProgramFolder {
   void TearDown() override {
     ::unsetenv("TALBREN_PORTS_DIR");
     ::unsetenv("TALBREN_COM11");
+    ::unsetenv("TALBREN_COM12");
     ProgramFolder::TearDown();
   }
 
@@ -69,6 +81,27 @@ class SerialPtyTest : public guitest::ProgramFolder {
     return link;
   }
 
+  // A second link from the same factory on COM12, mapped to `line`, open,
+  // recording its chunks into `into`.
+  std::unique_ptr<platform::SerialLink> openSecond(const testsupport::Pty& line,
+                                                   std::vector<std::string>& into) {
+    ::setenv("TALBREN_COM12", line.slavePath().c_str(), 1);
+    auto link = serial.createLink();
+    link->OnRead = [&into](const std::string& chunk) { into.push_back(chunk); };
+    link->setPortNumber(12);
+    link->setBaudRate(115200);
+    link->setPortOpen(true);
+    return link;
+  }
+  // Writes the next numbered record to the first line: a device streaming.
+  void streamOne() { ASSERT_TRUE(pty.write("R" + std::to_string(streamed++) + "\r")); }
+  std::vector<std::string> streamedRecords() const {
+    std::vector<std::string> records;
+    records.reserve(static_cast<std::size_t>(streamed));
+    for (int i = 0; i < streamed; ++i) records.push_back("R" + std::to_string(i) + "\r");
+    return records;
+  }
+
   // Waits until everything written has been taken in by the link.
   bool settle(const platform::SerialLink& link) {
     return guitest::processUntil([&] { return received() + link.bufferedBytes() == written; });
@@ -89,6 +122,7 @@ class SerialPtyTest : public guitest::ProgramFolder {
   testsupport::Pty pty;
   std::vector<std::string> chunks;
   std::size_t written = 0;
+  int streamed = 0;
 };
 
 TEST_F(SerialPtyTest, ChunksEndWithTheDelimiterWhereverTheBytesAreSplit) {
@@ -132,7 +166,7 @@ TEST_F(SerialPtyTest, OneByteWritesGiveTheSameChunks) {
 TEST_F(SerialPtyTest, LongRunWithoutDelimiterKeepsOnlyTheNewest64KiB) {
   auto link = openLink();
   ASSERT_TRUE(link->PortOpen());
-  std::string run(70 * 1024, '\0');
+  std::string run(std::size_t{70} * 1024, '\0');
   for (std::size_t i = 0; i < run.size(); ++i) run[i] = static_cast<char>('a' + i % 23);
   ASSERT_TRUE(pty.write(run, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); }));
   // The link reads all of it but holds no more than 64 KiB.
@@ -193,6 +227,168 @@ TEST_F(SerialPtyTest, DataEventsComeOneAtATimeEvenWhenAHandlerYields) {
   EXPECT_EQ(deepest, 1);
 }
 
+// A busy line is read in pieces on a clock that all links share. A line
+// that falls quiet still gets its last record delivered, without waiting for
+// another byte: while another line keeps the clock going, and once every
+// line is quiet and the links watch their lines again.
+TEST_F(SerialPtyTest, EachLinkDeliversItsOwnChunksInOrderWhileAnotherStreamsAndAfterBothFallQuiet) {
+  auto busy = openLink();
+  testsupport::Pty line;
+  std::vector<std::string> quietChunks;
+  auto quiet = openSecond(line, quietChunks);
+  ASSERT_TRUE(busy->PortOpen());
+  ASSERT_TRUE(quiet->PortOpen());
+  // No handler runs inside another, of either link.
+  int depth = 0;
+  int deepest = 0;
+  for (auto* link : {busy.get(), quiet.get()}) {
+    link->OnRead = [&, record = link->OnRead](const std::string& chunk) {
+      ++depth;
+      deepest = std::max(deepest, depth);
+      record(chunk);
+      --depth;
+    };
+  }
+
+  // The quiet line's record comes in two pieces, its delimiter in the second,
+  // while the other line streams.
+  ASSERT_TRUE(line.write("$GP"));
+  ASSERT_TRUE(guitest::processUntil([&] {
+    streamOne();
+    return quiet->bufferedBytes() == 3;
+  }));
+  ASSERT_TRUE(line.write("GGA\r"));
+  ASSERT_TRUE(guitest::processUntil([&] {
+    streamOne();
+    return !quietChunks.empty();
+  })) << "the quiet line's record was not delivered";
+  EXPECT_EQ(quietChunks, std::vector<std::string>{"$GPGGA\r"});
+
+  // Both lines quiet: the streamed records all arrive, the last one too.
+  ASSERT_TRUE(guitest::processUntil([&] { return chunks.size() == static_cast<std::size_t>(streamed); }))
+      << chunks.size() << " of " << streamed;
+  EXPECT_EQ(chunks, streamedRecords());
+
+  // Once the clock has found every line quiet, the links watch their lines
+  // again: a record long after is taken.
+  ASSERT_TRUE(guitest::processUntil([&] { return !serial.drainClock().running(); }));
+  ASSERT_TRUE(line.write("$GPRMC\r"));
+  ASSERT_TRUE(guitest::processUntil([&] { return quietChunks.size() == 2; }));
+  EXPECT_EQ(quietChunks.back(), "$GPRMC\r");
+  streamOne();
+  ASSERT_TRUE(guitest::processUntil([&] { return chunks.size() == static_cast<std::size_t>(streamed); }));
+  EXPECT_EQ(chunks, streamedRecords());
+  EXPECT_EQ(deepest, 1);
+}
+
+// A device that goes away while nobody watches its line (the clock reads it
+// because another line keeps sending) still closes its link.
+TEST_F(SerialPtyTest, ADeviceGoneWhileAnotherLineStreamsClosesItsLink) {
+  auto busy = openLink();
+  testsupport::Pty line;
+  std::vector<std::string> quietChunks;
+  auto quiet = openSecond(line, quietChunks);
+  bool closedByDevice = false;
+  quiet->OnClosedByDevice = [&] { closedByDevice = true; };
+  ASSERT_TRUE(line.write("$GPGGA\r"));
+  ASSERT_TRUE(guitest::processUntil([&] {
+    streamOne();
+    return !quietChunks.empty();
+  }));
+  line.closeMaster();
+  EXPECT_TRUE(guitest::processUntil([&] {
+    streamOne();
+    return closedByDevice;
+  })) << "the link did not notice its device going away";
+  EXPECT_FALSE(quiet->PortOpen());
+  EXPECT_EQ(quietChunks, std::vector<std::string>{"$GPGGA\r"});
+  // The other link reads on.
+  EXPECT_TRUE(busy->PortOpen());
+  ASSERT_TRUE(guitest::processUntil([&] { return chunks.size() == static_cast<std::size_t>(streamed); }));
+  EXPECT_EQ(chunks, streamedRecords());
+}
+
+// Both lines are read in the same tick, then delivered link by link: the
+// handler of the first closes or destroys the other, whose bytes, already
+// read, go with it. The links leave the drain clock, which stops once no
+// link is on it.
+TEST_F(SerialPtyTest, ALinkClosedOrDestroyedByAnotherLinksDataEventDeliversNothingMore) {
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "closed");
+    chunks.clear();
+    std::unique_ptr<platform::SerialLink> links[2];
+    links[0] = openLink();
+    testsupport::Pty line;
+    std::vector<std::string> secondChunks;
+    links[1] = openSecond(line, secondChunks);
+    std::vector<std::string>* into[] = {&chunks, &secondChunks};
+    for (int i = 0; i < 2; ++i) {
+      links[i]->OnRead = [&, i](const std::string& chunk) {
+        into[i]->push_back(chunk);
+        std::unique_ptr<platform::SerialLink>& other = links[1 - i];
+        if (!other) return;
+        if (destroy)
+          other.reset();
+        else
+          other->setPortOpen(false);
+      };
+    }
+    ASSERT_TRUE(pty.write("A1\r"));
+    ASSERT_TRUE(line.write("B1\r"));
+    // Both lines hold their record before the program looks at either.
+    ASSERT_TRUE(waitWithoutEvents([&] { return pty.unread() == 3 && line.unread() == 3; }));
+    ASSERT_TRUE(guitest::processUntil([&] { return !chunks.empty() || !secondChunks.empty(); }));
+    // The other's record was read in the same tick.
+    EXPECT_EQ(line.unread() + pty.unread(), 0u);
+    const int delivered = chunks.empty() ? 1 : 0;
+    const int other = 1 - delivered;
+    EXPECT_EQ(*into[delivered], std::vector<std::string>{delivered == 0 ? "A1\r" : "B1\r"});
+    EXPECT_TRUE(into[other]->empty());
+    EXPECT_TRUE(guitest::processUntil([&] { return !serial.drainClock().running(); }));
+    if (!destroy) {
+      // Opened again, it delivers what comes after.
+      ASSERT_FALSE(links[other]->PortOpen());
+      EXPECT_EQ(links[other]->bufferedBytes(), 0u);
+      links[other]->setPortOpen(true);
+      ASSERT_TRUE(links[other]->PortOpen());
+      ASSERT_TRUE((other == 0 ? pty : line).write("X2\r"));
+      ASSERT_TRUE(guitest::processUntil([&] { return !into[other]->empty(); }));
+      EXPECT_EQ(*into[other], std::vector<std::string>{"X2\r"});
+    }
+    EXPECT_EQ(into[delivered]->size(), 1u);
+  }
+}
+
+// A busy link leaves the drain clock when it closes: with no link left on
+// it, the clock stops.
+TEST_F(SerialPtyTest, ClosingTheLastBusyLinkStopsTheDrainClock) {
+  auto link = openLink();
+  ASSERT_TRUE(guitest::processUntil([&] {
+    streamOne();
+    return !chunks.empty() && serial.drainClock().running();
+  }));
+  link->setPortOpen(false);
+  EXPECT_FALSE(serial.drainClock().running());
+  link.reset();
+  EXPECT_FALSE(serial.drainClock().running());
+}
+
+// While the export holds the event thread's events, the link still takes
+// its line in (the device never finds it full) and keeps the chunks, which
+// come out in order when the hold ends.
+TEST_F(SerialPtyTest, WhileEventsAreHeldTheLineIsTakenInAndItsChunksComeAfterTheHold) {
+  auto link = openLink();
+  platform::EventHold& hold = scheduler.hold();
+  link->setEventHold(&hold);
+  hold.begin();
+  for (const std::string piece : {"A\rB", "B\r", "CC", "C\r"}) send(*link, piece);
+  EXPECT_TRUE(chunks.empty());
+  EXPECT_EQ(pty.unread(), 0u);
+  hold.end();
+  EXPECT_EQ(chunks, (std::vector<std::string>{"A\r", "BB\r", "CCC\r"}));
+  link->setEventHold(nullptr);
+}
+
 TEST_F(SerialPtyTest, EverySettingOpensAReceivingLine) {
   struct Case {
     int parity, stopBits, dataBits, flow, baud;
@@ -237,6 +433,9 @@ class ProgramLinksTest : public SerialPtyTest {
     SerialPtyTest::TearDown();
   }
   devices::SerialLinks& links() { return app->devices().links(); }
+  // Links whose drain clock ticks every millisecond, for tests that send
+  // thousands of pieces, each read apart before the next is written.
+  platform::qt::QtSerialFactory quickSerial{1};
   std::unique_ptr<App> app;
 };
 
@@ -346,7 +545,7 @@ TEST_F(ProgramLinksTest, GrandRapidsStreamOnTheWrongDelimiterIsRealignedWithinTw
     SCOPED_TRACE(c.name);
     // A fresh program each time: the watchdog starts from its first header.
     // The program is not started, so none of its timers runs.
-    app = std::make_unique<App>(services());
+    app = std::make_unique<App>(Services{scheduler, clock, boxes, dialogs, tray, quickSerial, ui});
     links().createPorts();
     ::setenv("TALBREN_COM11", pty.slavePath().c_str(), 1);
 
