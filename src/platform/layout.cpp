@@ -82,7 +82,7 @@ void applyLook(Control& c, const Look& look) {
 }
 
 void placeControl(Control& c, Control* in, int left, int top, int width, int height, std::string_view caption,
-                  std::string_view toolTip, const Font* font, const Look* look) {
+                  std::string_view toolTip, const Look* look, const Font* font) {
   c.setContainer(in);
   c.setGeometry(left, top, width, height);
   switch (c.kind()) {

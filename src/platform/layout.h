@@ -61,9 +61,9 @@ inline constexpr Look kRedLamp{.shape = ShapeType::Circle, .fillStyle = 0, .fill
 
 // Where and how one control stands: its container (null: the screen), place
 // and size in twips, caption (for a text box or combo box: its text), tool
-// tip, font (null keeps the default) and look (null: none).
+// tip, look (null: none) and font (null keeps the default).
 void placeControl(Control& c, Control* in, int left, int top, int width, int height, std::string_view caption,
-                  std::string_view toolTip, const Font* font, const Look* look);
+                  std::string_view toolTip, const Look* look, const Font* font);
 
 // Picks one control out of an object of type S.
 template <class S>
@@ -104,8 +104,8 @@ struct LayoutRow {
   int left = 0, top = 0, width = 0, height = 0;
   std::string_view caption;
   std::string_view toolTip;
-  const Font* font = nullptr;
   const Look* look = nullptr;
+  const Font* font = nullptr;
 };
 
 // Applies every row of a table to the controls of s, in the table's order.
@@ -115,7 +115,7 @@ template <class S>
 void applyLayout(S& s, std::type_identity_t<std::span<const LayoutRow<S>>> rows, int left = 0, int top = 0) {
   for (const LayoutRow<S>& r : rows)
     placeControl(*r.control(s), r.in ? r.in(s) : nullptr, r.left + left, r.top + top, r.width, r.height,
-                 r.caption, r.toolTip, r.font, r.look);
+                 r.caption, r.toolTip, r.look, r.font);
 }
 
 }  // namespace platform

@@ -10,6 +10,8 @@ namespace settings {
 namespace {
 
 using platform::ctl;
+using platform::kBackLamp;
+using platform::kLampSize;
 using platform::LayoutRow;
 using namespace layout;
 
@@ -60,6 +62,7 @@ constexpr int listTop(int row) {
 // starts), the receiving light and ACCEPT; in "Playback File": the loaded
 // file, its record count and the export, whose progress bar shows only while
 // an export runs.
+// clang-format off
 constexpr LayoutRow<PortGroup> kPortLayout[] = {
     {kPort, nullptr, kAreaLeft, kAreaTop, kAreaWidth, 3240},
     {ctl<&P::comm>, kPort, 240, 240, 1695, kLabelHeight, "READ COMM",
@@ -75,97 +78,35 @@ constexpr LayoutRow<PortGroup> kPortLayout[] = {
      "Click to accept these changes"},
 
     {kComm, kPort, 2280, 120, 4320, 2940, "Comm Port"},
-    {ctl<&P::labels, 0>,
-     kComm,
-     120,
-     listTop(0) + 30,
-     1095,
-     kLabelHeight,
-     "Port:",
-     {},
-     nullptr,
-     &kRightAligned},
+    {ctl<&P::labels, 0>, kComm, 120, listTop(0) + 30, 1095, kLabelHeight, "Port:", {}, &kRightAligned},
     {ctl<&P::combos, 0>, kComm, 1320, listTop(0), 1695, kFieldHeight, "NONE",
      "Port Number.   BRIGHT GREEN Com Port Receiving data"},
-    {ctl<&P::labels, 1>,
-     kComm,
-     120,
-     listTop(1) + 30,
-     1095,
-     kLabelHeight,
-     "Speed:",
-     {},
-     nullptr,
-     &kRightAligned},
+    {ctl<&P::labels, 1>, kComm, 120, listTop(1) + 30, 1095, kLabelHeight, "Speed:", {}, &kRightAligned},
     {ctl<&P::combos, 1>, kComm, 1320, listTop(1), 1695, kFieldHeight, "115200"},
-    {ctl<&P::labels, 2>,
-     kComm,
-     120,
-     listTop(2) + 30,
-     1095,
-     kLabelHeight,
-     "Parity:",
-     {},
-     nullptr,
-     &kRightAligned},
+    {ctl<&P::labels, 2>, kComm, 120, listTop(2) + 30, 1095, kLabelHeight, "Parity:", {}, &kRightAligned},
     {ctl<&P::combos, 2>, kComm, 1320, listTop(2), 1695, kFieldHeight, "NONE"},
-    {ctl<&P::labels, 3>,
-     kComm,
-     120,
-     listTop(3) + 30,
-     1095,
-     kLabelHeight,
-     "Data Bits:",
-     {},
-     nullptr,
-     &kRightAligned},
+    {ctl<&P::labels, 3>, kComm, 120, listTop(3) + 30, 1095, kLabelHeight, "Data Bits:", {}, &kRightAligned},
     {ctl<&P::combos, 3>, kComm, 1320, listTop(3), 1695, kFieldHeight, "8"},
-    {ctl<&P::labels, 4>,
-     kComm,
-     120,
-     listTop(4) + 30,
-     1095,
-     kLabelHeight,
-     "Stop Bits:",
-     {},
-     nullptr,
-     &kRightAligned},
+    {ctl<&P::labels, 4>, kComm, 120, listTop(4) + 30, 1095, kLabelHeight, "Stop Bits:", {}, &kRightAligned},
     {ctl<&P::combos, 4>, kComm, 1320, listTop(4), 1695, kFieldHeight, "1"},
-    {ctl<&P::labels, 5>,
-     kComm,
-     120,
-     listTop(5) + 30,
-     1095,
-     kLabelHeight,
-     "Flow:",
-     {},
-     nullptr,
-     &kRightAligned},
+    {ctl<&P::labels, 5>, kComm, 120, listTop(5) + 30, 1095, kLabelHeight, "Flow:", {}, &kRightAligned},
     {ctl<&P::combos, 5>, kComm, 1320, listTop(5), 1695, kFieldHeight, "NONE"},
     // The supervisor paints the light through its back colour.
-    {ctl<&P::commOK>,
-     kComm,
-     3240,
-     360,
-     platform::kLampSize,
-     platform::kLampSize,
-     {},
-     {},
-     nullptr,
-     &platform::kBackLamp},
+    {ctl<&P::commOK>, kComm, 3240, 360, kLampSize, kLampSize, {}, {}, &kBackLamp},
     {ctl<&P::portOK>, kComm, 3135, 2340, 1065, kButtonHeight, "ACCEPT", "Click to accept these changes"},
 
     {kFile, kPort, 6720, 120, 4320, 2940, "Playback File"},
     {ctl<&P::labelDataFile>, kFile, 120, 300, 1095, kLabelHeight, "DATA FILE"},
     // Caption: the playback file's name; tool tip: its full path.
-    {ctl<&P::dataFileName>, kFile, 1320, 300, 2880, kLabelHeight, {}, {}, nullptr, &kBordered},
+    {ctl<&P::dataFileName>, kFile, 1320, 300, 2880, kLabelHeight, {}, {}, &kBordered},
     {ctl<&P::labelRecords>, kFile, 120, 720, 1095, kLabelHeight, "RECORDS"},
     {ctl<&P::recordCount>, kFile, 1320, 720, 1455, kLabelHeight, "<>", "Number of rrecords in the data file",
-     nullptr, &kBordered},
+     &kBordered},
     {ctl<&P::convertFile>, kFile, 120, 1200, 1695, kButtonHeight, "CONVERT FILE",
      "Convert a raw data file to a text delimited file"},
     {ctl<&P::progressBar>, kFile, 120, 1740, 4080, kLabelHeight},
 };
+// clang-format on
 
 void layoutPortGroup(PortGroup g) {
   platform::applyLayout(g, kPortLayout);
@@ -212,6 +153,7 @@ constexpr auto kEfisRate = ctl<&F::EFISScreenRate>;
 constexpr auto kStartup = ctl<&F::StartupFrame>;
 constexpr auto kUnits = ctl<&F::UnitsFrame>;
 
+// clang-format off
 constexpr LayoutRow<Form2> kLayout[] = {
     {ctl<&F::TabStrip1>, nullptr, kTabLeft, kTabTop, kAreaWidth, kTabHeight},
     {ctl<&F::InstrumentSettingButton>, nullptr, kRowButtonLeft, 5640, kRowButtonWidth, kRowButtonHeight,
@@ -316,13 +258,7 @@ constexpr LayoutRow<Form2> kLayout[] = {
     {ctl<&F::Label1, 5>, kUnits, kUnitLeft[5], 300, kUnitWidth[5], kLabelHeight, "FLOW RATE"},
     {ctl<&F::Label1, 6>, kUnits, kUnitLeft[6], 300, kUnitWidth[6], kLabelHeight, "QUANTITY"},
 
-    {ctl<&F::UnitsMeter>,
-     kUnits,
-     240,
-     unitTop(0),
-     255,
-     kLabelHeight,
-     {},
+    {ctl<&F::UnitsMeter>, kUnits, 240, unitTop(0), 255, kLabelHeight, {},
      "Speed = Meters per Second, Altitude = Meters, Vert Spd = Meters/Sec"},
     {ctl<&F::Label2, 0>, kUnits, kUnitLeft[0], unitTop(0), kUnitWidth[0], kLabelHeight, "Meter/Sec"},
     {ctl<&F::Label2, 1>, kUnits, kUnitLeft[1], unitTop(0), kUnitWidth[1], kLabelHeight, "Meters"},
@@ -334,13 +270,7 @@ constexpr LayoutRow<Form2> kLayout[] = {
     {ctl<&F::Label2, 6>, kUnits, kUnitLeft[6], unitTop(0), kUnitWidth[6], kLabelHeight, "Liters",
      kMetricQuantity},
 
-    {ctl<&F::UnitKiloMeters>,
-     kUnits,
-     240,
-     unitTop(1),
-     255,
-     kLabelHeight,
-     {},
+    {ctl<&F::UnitKiloMeters>, kUnits, 240, unitTop(1), 255, kLabelHeight, {},
      "Speed = Kilometers per hour, Altitude = Meters, Vert Spd = Meters/Sec"},
     {ctl<&F::Label2, 7>, kUnits, kUnitLeft[0], unitTop(1), kUnitWidth[0], kLabelHeight, "KiloMeter/Hour"},
     {ctl<&F::Label2, 8>, kUnits, kUnitLeft[1], unitTop(1), kUnitWidth[1], kLabelHeight, "Meters"},
@@ -353,13 +283,7 @@ constexpr LayoutRow<Form2> kLayout[] = {
     {ctl<&F::Label2, 13>, kUnits, kUnitLeft[6], unitTop(1), kUnitWidth[6], kLabelHeight, "Liters",
      kMetricQuantity},
 
-    {ctl<&F::UnitMiles>,
-     kUnits,
-     240,
-     unitTop(2),
-     255,
-     kLabelHeight,
-     {},
+    {ctl<&F::UnitMiles>, kUnits, 240, unitTop(2), 255, kLabelHeight, {},
      "Speed = MPH,  Altitude = Feet, Temp = Fahrenheit, Vert Spd = Feet per Min"},
     {ctl<&F::Label2, 14>, kUnits, kUnitLeft[0], unitTop(2), kUnitWidth[0], kLabelHeight, "Miles / Hour"},
     {ctl<&F::Label2, 15>, kUnits, kUnitLeft[1], unitTop(2), kUnitWidth[1], kLabelHeight, "Feet"},
@@ -371,13 +295,7 @@ constexpr LayoutRow<Form2> kLayout[] = {
     {ctl<&F::Label2, 20>, kUnits, kUnitLeft[6], unitTop(2), kUnitWidth[6], kLabelHeight, "Gallons",
      kEnglishQuantity},
 
-    {ctl<&F::UnitsKnots>,
-     kUnits,
-     240,
-     unitTop(3),
-     255,
-     kLabelHeight,
-     {},
+    {ctl<&F::UnitsKnots>, kUnits, 240, unitTop(3), 255, kLabelHeight, {},
      "Speed = Knots,  Altitude = Feet, Temp = Fahrenheit, Vert Spd = Feet per Min"},
     {ctl<&F::Label2, 21>, kUnits, kUnitLeft[0], unitTop(3), kUnitWidth[0], kLabelHeight, "Knots"},
     {ctl<&F::Label2, 22>, kUnits, kUnitLeft[1], unitTop(3), kUnitWidth[1], kLabelHeight, "Feet"},
@@ -389,6 +307,7 @@ constexpr LayoutRow<Form2> kLayout[] = {
     {ctl<&F::Label2, 27>, kUnits, kUnitLeft[6], unitTop(3), kUnitWidth[6], kLabelHeight, "Gallons",
      kEnglishQuantity},
 };
+// clang-format on
 
 }  // namespace
 

@@ -4,8 +4,6 @@
 // buttons along the bottom, the heights of their rows and their looks.
 // Twips, as everywhere in a layout.
 
-#include <string_view>
-
 #include "platform/layout.h"
 
 namespace settings::layout {
@@ -29,16 +27,5 @@ inline constexpr platform::Look kRightAligned{.alignment = platform::Alignment::
 inline constexpr platform::Look kCentred{.alignment = platform::Alignment::Center};
 inline constexpr platform::Look kBordered{.border = true};
 inline constexpr platform::Look kNumberReadout{.alignment = platform::Alignment::Right, .border = true};
-
-// Puts a control into its frame (null: the screen) at a place in twips.
-inline void put(platform::Control& c, platform::Control* in, int left, int top, int width, int height) {
-  c.setContainer(in);
-  c.setGeometry(left, top, width, height);
-}
-
-inline void captionTip(platform::Control& c, std::string_view text, std::string_view tip = {}) {
-  c.setCaption(text);
-  c.setToolTip(tip);
-}
 
 }  // namespace settings::layout

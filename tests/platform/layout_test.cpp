@@ -45,11 +45,11 @@ constexpr Look kBoxed{.foreColor = color::Red,
 
 constexpr LayoutRow<Panel> kPanel[] = {
     {ctl<&Panel::Box>, nullptr, 120, 240, 4000, 2000, "FRAME"},
-    {ctl<&Panel::Caption>, ctl<&Panel::Box>, 100, 300, 900, 255, "Name:", "the name", &kBig, &kBoxed},
+    {ctl<&Panel::Caption>, ctl<&Panel::Box>, 100, 300, 900, 255, "Name:", "the name", &kBoxed, &kBig},
     {ctl<&Panel::Field>, ctl<&Panel::Box>, 1100, 300, 900, 315, "typed", "a field"},
     {ctl<&Panel::Choice>, ctl<&Panel::Box>, 1100, 700, 900, 315, "NONE"},
     {ctl<&Panel::Heads, 2>, nullptr, 50, 60, 70, 80, "third"},
-    {ctl<&Panel::Lamp>, ctl<&Panel::Box>, 2000, 300, kLampSize, kLampSize, {}, {}, nullptr, &kBackLamp},
+    {ctl<&Panel::Lamp>, ctl<&Panel::Box>, 2000, 300, kLampSize, kLampSize, {}, {}, &kBackLamp},
 };
 
 constexpr LayoutRow<Pair> kPair[] = {
