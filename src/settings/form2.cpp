@@ -9,16 +9,11 @@ namespace settings {
 
 namespace {
 
-using platform::ctl;
-using platform::kBackLamp;
-using platform::kLampSize;
-using platform::LayoutRow;
 using namespace layout;
-
+using platform::ctl;
+using platform::LayoutRow;
 using F = Form2;
 
-constexpr int kWidth = 11400;
-constexpr int kHeight = 6480;
 constexpr int kAreaWidth = 11160;
 
 // ---- The port frames of the three devices: one layout, three groups of controls.
@@ -47,9 +42,6 @@ struct PortGroup {
 };
 
 using P = PortGroup;
-constexpr auto kPort = ctl<&P::portFrame>;
-constexpr auto kComm = ctl<&P::commFrame>;
-constexpr auto kFile = ctl<&P::fileFrame>;
 
 // A list row of the "Comm Port" frame: its caption stands level with the list's text.
 constexpr int listTop(int row) {
@@ -64,47 +56,39 @@ constexpr int listTop(int row) {
 // an export runs.
 // clang-format off
 constexpr LayoutRow<PortGroup> kPortLayout[] = {
-    {kPort, nullptr, kAreaLeft, kAreaTop, kAreaWidth, 3240},
-    {ctl<&P::comm>, kPort, 240, 240, 1695, kLabelHeight, "READ COMM",
-     "Read Data live from the unit via the Comm Port"},
-    {ctl<&P::file>, kPort, 240, 555, 1695, kLabelHeight, "READ FILE",
-     "Read pre-recorded data file (Must be exact format as Comm Port"},
-    {ctl<&P::capture>, kPort, 240, 870, 1935, kLabelHeight, "CAPTURE to FILE"},
-    {ctl<&P::showDataButton>, kPort, 240, 1320, 1815, kButtonHeight, "SHOW COMM",
-     "Click to accept these changes"},
-    {ctl<&P::showDataScreen>, kPort, 240, 1800, 1815, kButtonHeight, " SHOW  DATA",
-     "Goto the display data screen"},
-    {ctl<&P::showFileButton>, kPort, 240, 2280, 1815, kButtonHeight, " SHOW  FILE",
-     "Click to accept these changes"},
+    {ctl<&P::portFrame>, nullptr, kAreaLeft, kAreaTop, kAreaWidth, 3240},
+    {ctl<&P::comm>, ctl<&P::portFrame>, 240, 240, 1695, kLabelHeight, "READ COMM", "Read Data live from the unit via the Comm Port"},
+    {ctl<&P::file>, ctl<&P::portFrame>, 240, 555, 1695, kLabelHeight, "READ FILE", "Read pre-recorded data file (Must be exact format as Comm Port"},
+    {ctl<&P::capture>, ctl<&P::portFrame>, 240, 870, 1935, kLabelHeight, "CAPTURE to FILE"},
+    {ctl<&P::showDataButton>, ctl<&P::portFrame>, 240, 1320, 1815, kButtonHeight, "SHOW COMM", "Click to accept these changes"},
+    {ctl<&P::showDataScreen>, ctl<&P::portFrame>, 240, 1800, 1815, kButtonHeight, " SHOW  DATA", "Goto the display data screen"},
+    {ctl<&P::showFileButton>, ctl<&P::portFrame>, 240, 2280, 1815, kButtonHeight, " SHOW  FILE", "Click to accept these changes"},
 
-    {kComm, kPort, 2280, 120, 4320, 2940, "Comm Port"},
-    {ctl<&P::labels, 0>, kComm, 120, listTop(0) + 30, 1095, kLabelHeight, "Port:", {}, &kRightAligned},
-    {ctl<&P::combos, 0>, kComm, 1320, listTop(0), 1695, kFieldHeight, "NONE",
-     "Port Number.   BRIGHT GREEN Com Port Receiving data"},
-    {ctl<&P::labels, 1>, kComm, 120, listTop(1) + 30, 1095, kLabelHeight, "Speed:", {}, &kRightAligned},
-    {ctl<&P::combos, 1>, kComm, 1320, listTop(1), 1695, kFieldHeight, "115200"},
-    {ctl<&P::labels, 2>, kComm, 120, listTop(2) + 30, 1095, kLabelHeight, "Parity:", {}, &kRightAligned},
-    {ctl<&P::combos, 2>, kComm, 1320, listTop(2), 1695, kFieldHeight, "NONE"},
-    {ctl<&P::labels, 3>, kComm, 120, listTop(3) + 30, 1095, kLabelHeight, "Data Bits:", {}, &kRightAligned},
-    {ctl<&P::combos, 3>, kComm, 1320, listTop(3), 1695, kFieldHeight, "8"},
-    {ctl<&P::labels, 4>, kComm, 120, listTop(4) + 30, 1095, kLabelHeight, "Stop Bits:", {}, &kRightAligned},
-    {ctl<&P::combos, 4>, kComm, 1320, listTop(4), 1695, kFieldHeight, "1"},
-    {ctl<&P::labels, 5>, kComm, 120, listTop(5) + 30, 1095, kLabelHeight, "Flow:", {}, &kRightAligned},
-    {ctl<&P::combos, 5>, kComm, 1320, listTop(5), 1695, kFieldHeight, "NONE"},
+    {ctl<&P::commFrame>, ctl<&P::portFrame>, 2280, 120, 4320, 2940, "Comm Port"},
+    {ctl<&P::labels, 0>, ctl<&P::commFrame>, 120, listTop(0) + 30, 1095, kLabelHeight, "Port:", {}, &kRightAligned},
+    {ctl<&P::combos, 0>, ctl<&P::commFrame>, 1320, listTop(0), 1695, kFieldHeight, "NONE", "Port Number.   BRIGHT GREEN Com Port Receiving data"},
+    {ctl<&P::labels, 1>, ctl<&P::commFrame>, 120, listTop(1) + 30, 1095, kLabelHeight, "Speed:", {}, &kRightAligned},
+    {ctl<&P::combos, 1>, ctl<&P::commFrame>, 1320, listTop(1), 1695, kFieldHeight, "115200"},
+    {ctl<&P::labels, 2>, ctl<&P::commFrame>, 120, listTop(2) + 30, 1095, kLabelHeight, "Parity:", {}, &kRightAligned},
+    {ctl<&P::combos, 2>, ctl<&P::commFrame>, 1320, listTop(2), 1695, kFieldHeight, "NONE"},
+    {ctl<&P::labels, 3>, ctl<&P::commFrame>, 120, listTop(3) + 30, 1095, kLabelHeight, "Data Bits:", {}, &kRightAligned},
+    {ctl<&P::combos, 3>, ctl<&P::commFrame>, 1320, listTop(3), 1695, kFieldHeight, "8"},
+    {ctl<&P::labels, 4>, ctl<&P::commFrame>, 120, listTop(4) + 30, 1095, kLabelHeight, "Stop Bits:", {}, &kRightAligned},
+    {ctl<&P::combos, 4>, ctl<&P::commFrame>, 1320, listTop(4), 1695, kFieldHeight, "1"},
+    {ctl<&P::labels, 5>, ctl<&P::commFrame>, 120, listTop(5) + 30, 1095, kLabelHeight, "Flow:", {}, &kRightAligned},
+    {ctl<&P::combos, 5>, ctl<&P::commFrame>, 1320, listTop(5), 1695, kFieldHeight, "NONE"},
     // The supervisor paints the light through its back colour.
-    {ctl<&P::commOK>, kComm, 3240, 360, kLampSize, kLampSize, {}, {}, &kBackLamp},
-    {ctl<&P::portOK>, kComm, 3135, 2340, 1065, kButtonHeight, "ACCEPT", "Click to accept these changes"},
+    {ctl<&P::commOK>, ctl<&P::commFrame>, 3240, 360, platform::kLampSize, platform::kLampSize, {}, {}, &platform::kBackLamp},
+    {ctl<&P::portOK>, ctl<&P::commFrame>, 3135, 2340, 1065, kButtonHeight, "ACCEPT", "Click to accept these changes"},
 
-    {kFile, kPort, 6720, 120, 4320, 2940, "Playback File"},
-    {ctl<&P::labelDataFile>, kFile, 120, 300, 1095, kLabelHeight, "DATA FILE"},
+    {ctl<&P::fileFrame>, ctl<&P::portFrame>, 6720, 120, 4320, 2940, "Playback File"},
+    {ctl<&P::labelDataFile>, ctl<&P::fileFrame>, 120, 300, 1095, kLabelHeight, "DATA FILE"},
     // Caption: the playback file's name; tool tip: its full path.
-    {ctl<&P::dataFileName>, kFile, 1320, 300, 2880, kLabelHeight, {}, {}, &kBordered},
-    {ctl<&P::labelRecords>, kFile, 120, 720, 1095, kLabelHeight, "RECORDS"},
-    {ctl<&P::recordCount>, kFile, 1320, 720, 1455, kLabelHeight, "<>", "Number of rrecords in the data file",
-     &kBordered},
-    {ctl<&P::convertFile>, kFile, 120, 1200, 1695, kButtonHeight, "CONVERT FILE",
-     "Convert a raw data file to a text delimited file"},
-    {ctl<&P::progressBar>, kFile, 120, 1740, 4080, kLabelHeight},
+    {ctl<&P::dataFileName>, ctl<&P::fileFrame>, 1320, 300, 2880, kLabelHeight, {}, {}, &kBordered},
+    {ctl<&P::labelRecords>, ctl<&P::fileFrame>, 120, 720, 1095, kLabelHeight, "RECORDS"},
+    {ctl<&P::recordCount>, ctl<&P::fileFrame>, 1320, 720, 1455, kLabelHeight, "<>", "Number of rrecords in the data file", &kBordered},
+    {ctl<&P::convertFile>, ctl<&P::fileFrame>, 120, 1200, 1695, kButtonHeight, "CONVERT FILE", "Convert a raw data file to a text delimited file"},
+    {ctl<&P::progressBar>, ctl<&P::fileFrame>, 120, 1740, 4080, kLabelHeight},
 };
 // clang-format on
 
@@ -143,169 +127,116 @@ constexpr std::string_view kSizeTip = "EFIS = X gig, EMS and GPS = X/10 ";
 constexpr std::string_view kRealTimeTip = "Real Time (15 millisecond) record.  (Needs Dynon EFIS)";
 constexpr std::string_view kStartupTip = "Set the Default startup screen when the program starts";
 
-constexpr auto kEmsType = ctl<&F::EMS_TypeFrame>;
-constexpr auto kGpsSource = ctl<&F::GPS_Sentance_Type>;
-constexpr auto kRecorder = ctl<&F::RecorderOptionsFrame>;
-constexpr auto kMethod = ctl<&F::Frame1>;
-constexpr auto kTime = ctl<&F::TimeFrame>;
-constexpr auto kMainRate = ctl<&F::MainScreenRate>;
-constexpr auto kEfisRate = ctl<&F::EFISScreenRate>;
-constexpr auto kStartup = ctl<&F::StartupFrame>;
-constexpr auto kUnits = ctl<&F::UnitsFrame>;
-
 // clang-format off
 constexpr LayoutRow<Form2> kLayout[] = {
     {ctl<&F::TabStrip1>, nullptr, kTabLeft, kTabTop, kAreaWidth, kTabHeight},
-    {ctl<&F::InstrumentSettingButton>, nullptr, kRowButtonLeft, 5640, kRowButtonWidth, kRowButtonHeight,
-     "INSTRUMENTS", "Goto the Instrument settings screen"},
-    {ctl<&F::CancelButton>, nullptr, kRowButtonLeft + 3035, 5640, kRowButtonWidth, kRowButtonHeight, "CANCEL",
-     "Cancels changes that were NOT APPLIED"},
-    {ctl<&F::SaveConfig>, nullptr, kRowButtonLeft + 2 * 3035, 5640, kRowButtonWidth, kRowButtonHeight,
-     "APPLY", "SAVE the Configuration as default"},
-    {ctl<&F::Command1>, nullptr, kRowButtonLeft + 3 * 3035, 5640, kRowButtonWidth, kRowButtonHeight, "RETURN",
-     "Return to main menu. SAVE changes "},
+    {ctl<&F::InstrumentSettingButton>, nullptr, kRowButtonLeft, 5640, kRowButtonWidth, kRowButtonHeight, "INSTRUMENTS", "Goto the Instrument settings screen"},
+    {ctl<&F::CancelButton>, nullptr, kRowButtonLeft + 3035, 5640, kRowButtonWidth, kRowButtonHeight, "CANCEL", "Cancels changes that were NOT APPLIED"},
+    {ctl<&F::SaveConfig>, nullptr, kRowButtonLeft + 2 * 3035, 5640, kRowButtonWidth, kRowButtonHeight, "APPLY", "SAVE the Configuration as default"},
+    {ctl<&F::Command1>, nullptr, kRowButtonLeft + 3 * 3035, 5640, kRowButtonWidth, kRowButtonHeight, "RETURN", "Return to main menu. SAVE changes "},
 
     // "EMS COM": the engine monitor type.
-    {kEmsType, nullptr, kAreaLeft, kLowerTop, 5400, 1440, "EMS TYPE"},
-    {ctl<&F::EMSDYNON>, kEmsType, 240, 300, 4920, kLabelHeight, "DYNON", "DYNON EMS 10"},
-    {ctl<&F::EMSGRANDRAPIDS>, kEmsType, 240, 660, 4920, kLabelHeight, "GR- 4000 & GR- 6000",
-     "Grand Rapids 4000 / 6000"},
-    {ctl<&F::EMSGR2000>, kEmsType, 240, 1020, 4920, kLabelHeight, "GR- 2000", "Grand Rapids 2000"},
+    {ctl<&F::EMS_TypeFrame>, nullptr, kAreaLeft, kLowerTop, 5400, 1440, "EMS TYPE"},
+    {ctl<&F::EMSDYNON>, ctl<&F::EMS_TypeFrame>, 240, 300, 4920, kLabelHeight, "DYNON", "DYNON EMS 10"},
+    {ctl<&F::EMSGRANDRAPIDS>, ctl<&F::EMS_TypeFrame>, 240, 660, 4920, kLabelHeight, "GR- 4000 & GR- 6000", "Grand Rapids 4000 / 6000"},
+    {ctl<&F::EMSGR2000>, ctl<&F::EMS_TypeFrame>, 240, 1020, 4920, kLabelHeight, "GR- 2000", "Grand Rapids 2000"},
 
     // "GPS COM": the position source.
-    {kGpsSource, nullptr, kAreaLeft, kLowerTop, 5400, 1440, "GPS Position Information Source",
-     "Some receivers can output both types at same time, select the source to use for position information"},
-    {ctl<&F::GPS_Sentance_NMEA>, kGpsSource, 240, 360, 4920, kLabelHeight, "Standard NMEA-0183",
-     "Standard NMEA-0183 data sentances ($GPxxx) for position information"},
-    {ctl<&F::GPS_Sentance_Garmin>, kGpsSource, 240, 780, 4920, kLabelHeight, "Garmin NMEA-0183",
-     "Garmin proprietary NMEA-0183 data sentances ($PGRxx) for position information"},
+    {ctl<&F::GPS_Sentance_Type>, nullptr, kAreaLeft, kLowerTop, 5400, 1440, "GPS Position Information Source", "Some receivers can output both types at same time, select the source to use for position information"},
+    {ctl<&F::GPS_Sentance_NMEA>, ctl<&F::GPS_Sentance_Type>, 240, 360, 4920, kLabelHeight, "Standard NMEA-0183", "Standard NMEA-0183 data sentances ($GPxxx) for position information"},
+    {ctl<&F::GPS_Sentance_Garmin>, ctl<&F::GPS_Sentance_Type>, 240, 780, 4920, kLabelHeight, "Garmin NMEA-0183", "Garmin proprietary NMEA-0183 data sentances ($PGRxx) for position information"},
 
     // "RECORD OPTIONS".
-    {kRecorder, nullptr, kAreaLeft, kAreaTop, kAreaWidth, 3720, "RECORDER OPTIONS"},
-    {ctl<&F::Label3>, kRecorder, 240, 390, 1095, kLabelHeight, "Data Folder :"},
-    {ctl<&F::DataFolder>, kRecorder, 1440, 360, 5415, kFieldHeight, "C:\\RAZERI VAREROZE"},
-    {ctl<&F::Command2>, kRecorder, 7200, 330, 2055, kButtonHeight, "FILE MAINTENANCE",
-     "Goto the File Maintenance screen"},
-    {kMethod, kRecorder, 240, 900, 3840, 1080, "START-STOP   METHOD"},
-    {ctl<&F::ShowStartStopButton>, kMethod, 240, 300, 3360, kLabelHeight, "START-STOP Button"},
-    {ctl<&F::RecordContinously>, kMethod, 240, 660, 3360, kLabelHeight, "RECORD Continously"},
-    {ctl<&F::SaveExcelDataFileSize>, kRecorder, 240, 2280, 615, kFieldHeight, "1", kSizeTip},
-    {ctl<&F::Label4, 0>, kRecorder, 960, 2310, 6480, kLabelHeight,
-     "SAVE Newest X GIG of TBRC Record Data files (1 to 100)"},
-    {ctl<&F::SaveEFISCaptureFileSize>, kRecorder, 240, 2700, 615, kFieldHeight, "1", kSizeTip},
-    {ctl<&F::Label4, 1>, kRecorder, 960, 2730, 6480, kLabelHeight,
-     "SAVE Newest X GIG of EFIS Capture files (1 to 100)"},
-    {ctl<&F::SaveEMSCaptureFileSize>, kRecorder, 240, 3120, 615, kFieldHeight, "10", kSizeTip},
-    {ctl<&F::Label4, 2>, kRecorder, 960, 3150, 6480, kLabelHeight,
-     "SAVE Newest X MEG of EMS  and GPS Capture files (1 to 100)"},
+    {ctl<&F::RecorderOptionsFrame>, nullptr, kAreaLeft, kAreaTop, kAreaWidth, 3720, "RECORDER OPTIONS"},
+    {ctl<&F::Label3>, ctl<&F::RecorderOptionsFrame>, 240, 390, 1095, kLabelHeight, "Data Folder :"},
+    {ctl<&F::DataFolder>, ctl<&F::RecorderOptionsFrame>, 1440, 360, 5415, kFieldHeight, "C:\\RAZERI VAREROZE"},
+    {ctl<&F::Command2>, ctl<&F::RecorderOptionsFrame>, 7200, 330, 2055, kButtonHeight, "FILE MAINTENANCE", "Goto the File Maintenance screen"},
+    {ctl<&F::Frame1>, ctl<&F::RecorderOptionsFrame>, 240, 900, 3840, 1080, "START-STOP   METHOD"},
+    {ctl<&F::ShowStartStopButton>, ctl<&F::Frame1>, 240, 300, 3360, kLabelHeight, "START-STOP Button"},
+    {ctl<&F::RecordContinously>, ctl<&F::Frame1>, 240, 660, 3360, kLabelHeight, "RECORD Continously"},
+    {ctl<&F::SaveExcelDataFileSize>, ctl<&F::RecorderOptionsFrame>, 240, 2280, 615, kFieldHeight, "1", kSizeTip},
+    {ctl<&F::Label4, 0>, ctl<&F::RecorderOptionsFrame>, 960, 2310, 6480, kLabelHeight, "SAVE Newest X GIG of TBRC Record Data files (1 to 100)"},
+    {ctl<&F::SaveEFISCaptureFileSize>, ctl<&F::RecorderOptionsFrame>, 240, 2700, 615, kFieldHeight, "1", kSizeTip},
+    {ctl<&F::Label4, 1>, ctl<&F::RecorderOptionsFrame>, 960, 2730, 6480, kLabelHeight, "SAVE Newest X GIG of EFIS Capture files (1 to 100)"},
+    {ctl<&F::SaveEMSCaptureFileSize>, ctl<&F::RecorderOptionsFrame>, 240, 3120, 615, kFieldHeight, "10", kSizeTip},
+    {ctl<&F::Label4, 2>, ctl<&F::RecorderOptionsFrame>, 960, 3150, 6480, kLabelHeight, "SAVE Newest X MEG of EMS  and GPS Capture files (1 to 100)"},
 
     // "SAMPLE RATE": three frames side by side.
-    {kTime, nullptr, kAreaLeft, kAreaTop, 3600, 2520, "RECORDER SAMPLE INTERVAL"},
-    {ctl<&F::RealTime>, kTime, 240, optionTop(0), 3120, kLabelHeight, "Real Time", kRealTimeTip},
-    {ctl<&F::IntervalHalfSecond>, kTime, 240, optionTop(1), 3120, kLabelHeight, "1/4 Sec",
-     "Record every 1/4 second"},
-    {ctl<&F::IntervalOneSecond>, kTime, 240, optionTop(2), 3120, kLabelHeight, "1 Sec",
-     "Record once per second"},
-    {ctl<&F::IntervalFiveSecond>, kTime, 240, optionTop(3), 3120, kLabelHeight, "5 Sec",
-     "Record once every 5 seconds"},
-    {ctl<&F::IntervalTenSecond>, kTime, 240, optionTop(4), 3120, kLabelHeight, "10 Sec",
-     "Record once every ten seconds"},
-    {ctl<&F::IntervalThirtySecond>, kTime, 240, optionTop(5), 3120, kLabelHeight, "30 Sec",
-     "Record once every 30 seconds"},
-    {kMainRate, nullptr, kAreaLeft + 3720, kAreaTop, 3600, 2520, "MAIN SCREEN UPDATE RATE"},
-    {ctl<&F::EFISUpdateRate, 0>, kMainRate, 240, optionTop(0), 3120, kLabelHeight, "Real Time", kRealTimeTip},
-    {ctl<&F::EFISUpdateRate, 1>, kMainRate, 240, optionTop(1), 3120, kLabelHeight, "75ms",
-     "15 times per second"},
-    {ctl<&F::EFISUpdateRate, 2>, kMainRate, 240, optionTop(2), 3120, kLabelHeight, "250ms",
-     "4 times per second"},
-    {ctl<&F::EFISUpdateRate, 3>, kMainRate, 240, optionTop(3), 3120, kLabelHeight, "500ms",
-     "two times per second"},
-    {ctl<&F::EFISUpdateRate, 4>, kMainRate, 240, optionTop(4), 3120, kLabelHeight, "1 Sec",
-     "Once per second"},
-    {kEfisRate, nullptr, kAreaLeft + 7440, kAreaTop, 3720, 2520, "EFIS SCREEN UPDATE RATE"},
-    {ctl<&F::MainUpdateRate, 0>, kEfisRate, 240, optionTop(0), 3120, kLabelHeight, "Real Time", kRealTimeTip},
-    {ctl<&F::MainUpdateRate, 1>, kEfisRate, 240, optionTop(1), 3120, kLabelHeight, "75ms",
-     "15 times per second"},
-    {ctl<&F::MainUpdateRate, 2>, kEfisRate, 240, optionTop(2), 3120, kLabelHeight, "250ms",
-     "4 times per second"},
-    {ctl<&F::MainUpdateRate, 3>, kEfisRate, 240, optionTop(3), 3120, kLabelHeight, "500ms",
-     "two times per second"},
-    {ctl<&F::MainUpdateRate, 4>, kEfisRate, 240, optionTop(4), 3120, kLabelHeight, "1 Sec",
-     "Once per second"},
+    {ctl<&F::TimeFrame>, nullptr, kAreaLeft, kAreaTop, 3600, 2520, "RECORDER SAMPLE INTERVAL"},
+    {ctl<&F::RealTime>, ctl<&F::TimeFrame>, 240, optionTop(0), 3120, kLabelHeight, "Real Time", kRealTimeTip},
+    {ctl<&F::IntervalHalfSecond>, ctl<&F::TimeFrame>, 240, optionTop(1), 3120, kLabelHeight, "1/4 Sec", "Record every 1/4 second"},
+    {ctl<&F::IntervalOneSecond>, ctl<&F::TimeFrame>, 240, optionTop(2), 3120, kLabelHeight, "1 Sec", "Record once per second"},
+    {ctl<&F::IntervalFiveSecond>, ctl<&F::TimeFrame>, 240, optionTop(3), 3120, kLabelHeight, "5 Sec", "Record once every 5 seconds"},
+    {ctl<&F::IntervalTenSecond>, ctl<&F::TimeFrame>, 240, optionTop(4), 3120, kLabelHeight, "10 Sec", "Record once every ten seconds"},
+    {ctl<&F::IntervalThirtySecond>, ctl<&F::TimeFrame>, 240, optionTop(5), 3120, kLabelHeight, "30 Sec", "Record once every 30 seconds"},
+    {ctl<&F::MainScreenRate>, nullptr, kAreaLeft + 3720, kAreaTop, 3600, 2520, "MAIN SCREEN UPDATE RATE"},
+    {ctl<&F::EFISUpdateRate, 0>, ctl<&F::MainScreenRate>, 240, optionTop(0), 3120, kLabelHeight, "Real Time", kRealTimeTip},
+    {ctl<&F::EFISUpdateRate, 1>, ctl<&F::MainScreenRate>, 240, optionTop(1), 3120, kLabelHeight, "75ms", "15 times per second"},
+    {ctl<&F::EFISUpdateRate, 2>, ctl<&F::MainScreenRate>, 240, optionTop(2), 3120, kLabelHeight, "250ms", "4 times per second"},
+    {ctl<&F::EFISUpdateRate, 3>, ctl<&F::MainScreenRate>, 240, optionTop(3), 3120, kLabelHeight, "500ms", "two times per second"},
+    {ctl<&F::EFISUpdateRate, 4>, ctl<&F::MainScreenRate>, 240, optionTop(4), 3120, kLabelHeight, "1 Sec", "Once per second"},
+    {ctl<&F::EFISScreenRate>, nullptr, kAreaLeft + 7440, kAreaTop, 3720, 2520, "EFIS SCREEN UPDATE RATE"},
+    {ctl<&F::MainUpdateRate, 0>, ctl<&F::EFISScreenRate>, 240, optionTop(0), 3120, kLabelHeight, "Real Time", kRealTimeTip},
+    {ctl<&F::MainUpdateRate, 1>, ctl<&F::EFISScreenRate>, 240, optionTop(1), 3120, kLabelHeight, "75ms", "15 times per second"},
+    {ctl<&F::MainUpdateRate, 2>, ctl<&F::EFISScreenRate>, 240, optionTop(2), 3120, kLabelHeight, "250ms", "4 times per second"},
+    {ctl<&F::MainUpdateRate, 3>, ctl<&F::EFISScreenRate>, 240, optionTop(3), 3120, kLabelHeight, "500ms", "two times per second"},
+    {ctl<&F::MainUpdateRate, 4>, ctl<&F::EFISScreenRate>, 240, optionTop(4), 3120, kLabelHeight, "1 Sec", "Once per second"},
 
     // "STARTUP SCREEN".
-    {kStartup, nullptr, kAreaLeft, kAreaTop, 4800, 2520, "STARTUP SCREEN"},
-    {ctl<&F::StartupDisplayScreen, 0>, kStartup, 240, optionTop(0), 4320, kLabelHeight, "MAIN", kStartupTip},
-    {ctl<&F::StartupDisplayScreen, 1>, kStartup, 240, optionTop(1), 4320, kLabelHeight, "EMS-10 DATA",
-     kStartupTip},
-    {ctl<&F::StartupDisplayScreen, 2>, kStartup, 240, optionTop(2), 4320, kLabelHeight, "GR 4000 / GR 6000",
-     kStartupTip},
-    {ctl<&F::StartupDisplayScreen, 3>, kStartup, 240, optionTop(3), 4320, kLabelHeight,
-     "EFIS FLIGHT INSTRUMENT", kStartupTip},
-    {ctl<&F::StartupDisplayScreen, 4>, kStartup, 240, optionTop(4), 4320, kLabelHeight,
-     "GPS FLIGHT INSTRUMENT", kStartupTip},
-    {ctl<&F::StartupDisplayScreen, 5>, kStartup, 240, optionTop(5), 4320, kLabelHeight,
-     "ENGINE FLIGHT INSTRUMENT", kStartupTip},
+    {ctl<&F::StartupFrame>, nullptr, kAreaLeft, kAreaTop, 4800, 2520, "STARTUP SCREEN"},
+    {ctl<&F::StartupDisplayScreen, 0>, ctl<&F::StartupFrame>, 240, optionTop(0), 4320, kLabelHeight, "MAIN", kStartupTip},
+    {ctl<&F::StartupDisplayScreen, 1>, ctl<&F::StartupFrame>, 240, optionTop(1), 4320, kLabelHeight, "EMS-10 DATA", kStartupTip},
+    {ctl<&F::StartupDisplayScreen, 2>, ctl<&F::StartupFrame>, 240, optionTop(2), 4320, kLabelHeight, "GR 4000 / GR 6000", kStartupTip},
+    {ctl<&F::StartupDisplayScreen, 3>, ctl<&F::StartupFrame>, 240, optionTop(3), 4320, kLabelHeight, "EFIS FLIGHT INSTRUMENT", kStartupTip},
+    {ctl<&F::StartupDisplayScreen, 4>, ctl<&F::StartupFrame>, 240, optionTop(4), 4320, kLabelHeight, "GPS FLIGHT INSTRUMENT", kStartupTip},
+    {ctl<&F::StartupDisplayScreen, 5>, ctl<&F::StartupFrame>, 240, optionTop(5), 4320, kLabelHeight, "ENGINE FLIGHT INSTRUMENT", kStartupTip},
 
     // "UNITS": seven column heads; under them one row per unit set, a
     // caption-less option and the set's unit words (Label2 element row * 7 + column).
-    {kUnits, nullptr, kAreaLeft, kAreaTop, kAreaWidth, 2280, "UNITS"},
-    {ctl<&F::Label1, 0>, kUnits, kUnitLeft[0], 300, kUnitWidth[0], kLabelHeight, "SPEED"},
-    {ctl<&F::Label1, 1>, kUnits, kUnitLeft[1], 300, kUnitWidth[1], kLabelHeight, "DISTANCE"},
-    {ctl<&F::Label1, 2>, kUnits, kUnitLeft[2], 300, kUnitWidth[2], kLabelHeight, "TEMPERATURE"},
-    {ctl<&F::Label1, 3>, kUnits, kUnitLeft[3], 300, kUnitWidth[3], kLabelHeight, "VERT SPEED"},
-    {ctl<&F::Label1, 4>, kUnits, kUnitLeft[4], 300, kUnitWidth[4], kLabelHeight, "PRESSURE"},
-    {ctl<&F::Label1, 5>, kUnits, kUnitLeft[5], 300, kUnitWidth[5], kLabelHeight, "FLOW RATE"},
-    {ctl<&F::Label1, 6>, kUnits, kUnitLeft[6], 300, kUnitWidth[6], kLabelHeight, "QUANTITY"},
+    {ctl<&F::UnitsFrame>, nullptr, kAreaLeft, kAreaTop, kAreaWidth, 2280, "UNITS"},
+    {ctl<&F::Label1, 0>, ctl<&F::UnitsFrame>, kUnitLeft[0], 300, kUnitWidth[0], kLabelHeight, "SPEED"},
+    {ctl<&F::Label1, 1>, ctl<&F::UnitsFrame>, kUnitLeft[1], 300, kUnitWidth[1], kLabelHeight, "DISTANCE"},
+    {ctl<&F::Label1, 2>, ctl<&F::UnitsFrame>, kUnitLeft[2], 300, kUnitWidth[2], kLabelHeight, "TEMPERATURE"},
+    {ctl<&F::Label1, 3>, ctl<&F::UnitsFrame>, kUnitLeft[3], 300, kUnitWidth[3], kLabelHeight, "VERT SPEED"},
+    {ctl<&F::Label1, 4>, ctl<&F::UnitsFrame>, kUnitLeft[4], 300, kUnitWidth[4], kLabelHeight, "PRESSURE"},
+    {ctl<&F::Label1, 5>, ctl<&F::UnitsFrame>, kUnitLeft[5], 300, kUnitWidth[5], kLabelHeight, "FLOW RATE"},
+    {ctl<&F::Label1, 6>, ctl<&F::UnitsFrame>, kUnitLeft[6], 300, kUnitWidth[6], kLabelHeight, "QUANTITY"},
 
-    {ctl<&F::UnitsMeter>, kUnits, 240, unitTop(0), 255, kLabelHeight, {},
-     "Speed = Meters per Second, Altitude = Meters, Vert Spd = Meters/Sec"},
-    {ctl<&F::Label2, 0>, kUnits, kUnitLeft[0], unitTop(0), kUnitWidth[0], kLabelHeight, "Meter/Sec"},
-    {ctl<&F::Label2, 1>, kUnits, kUnitLeft[1], unitTop(0), kUnitWidth[1], kLabelHeight, "Meters"},
-    {ctl<&F::Label2, 2>, kUnits, kUnitLeft[2], unitTop(0), kUnitWidth[2], kLabelHeight, "Celsius"},
-    {ctl<&F::Label2, 3>, kUnits, kUnitLeft[3], unitTop(0), kUnitWidth[3], kLabelHeight, "Meter/Min"},
-    {ctl<&F::Label2, 4>, kUnits, kUnitLeft[4], unitTop(0), kUnitWidth[4], kLabelHeight, "Bars - mb",
-     kMetricPressure},
-    {ctl<&F::Label2, 5>, kUnits, kUnitLeft[5], unitTop(0), kUnitWidth[5], kLabelHeight, "Lt/Hr", kMetricFlow},
-    {ctl<&F::Label2, 6>, kUnits, kUnitLeft[6], unitTop(0), kUnitWidth[6], kLabelHeight, "Liters",
-     kMetricQuantity},
+    {ctl<&F::UnitsMeter>, ctl<&F::UnitsFrame>, 240, unitTop(0), 255, kLabelHeight, {}, "Speed = Meters per Second, Altitude = Meters, Vert Spd = Meters/Sec"},
+    {ctl<&F::Label2, 0>, ctl<&F::UnitsFrame>, kUnitLeft[0], unitTop(0), kUnitWidth[0], kLabelHeight, "Meter/Sec"},
+    {ctl<&F::Label2, 1>, ctl<&F::UnitsFrame>, kUnitLeft[1], unitTop(0), kUnitWidth[1], kLabelHeight, "Meters"},
+    {ctl<&F::Label2, 2>, ctl<&F::UnitsFrame>, kUnitLeft[2], unitTop(0), kUnitWidth[2], kLabelHeight, "Celsius"},
+    {ctl<&F::Label2, 3>, ctl<&F::UnitsFrame>, kUnitLeft[3], unitTop(0), kUnitWidth[3], kLabelHeight, "Meter/Min"},
+    {ctl<&F::Label2, 4>, ctl<&F::UnitsFrame>, kUnitLeft[4], unitTop(0), kUnitWidth[4], kLabelHeight, "Bars - mb", kMetricPressure},
+    {ctl<&F::Label2, 5>, ctl<&F::UnitsFrame>, kUnitLeft[5], unitTop(0), kUnitWidth[5], kLabelHeight, "Lt/Hr", kMetricFlow},
+    {ctl<&F::Label2, 6>, ctl<&F::UnitsFrame>, kUnitLeft[6], unitTop(0), kUnitWidth[6], kLabelHeight, "Liters", kMetricQuantity},
 
-    {ctl<&F::UnitKiloMeters>, kUnits, 240, unitTop(1), 255, kLabelHeight, {},
-     "Speed = Kilometers per hour, Altitude = Meters, Vert Spd = Meters/Sec"},
-    {ctl<&F::Label2, 7>, kUnits, kUnitLeft[0], unitTop(1), kUnitWidth[0], kLabelHeight, "KiloMeter/Hour"},
-    {ctl<&F::Label2, 8>, kUnits, kUnitLeft[1], unitTop(1), kUnitWidth[1], kLabelHeight, "Meters"},
-    {ctl<&F::Label2, 9>, kUnits, kUnitLeft[2], unitTop(1), kUnitWidth[2], kLabelHeight, "Celsius"},
-    {ctl<&F::Label2, 10>, kUnits, kUnitLeft[3], unitTop(1), kUnitWidth[3], kLabelHeight, "Meter/Min"},
-    {ctl<&F::Label2, 11>, kUnits, kUnitLeft[4], unitTop(1), kUnitWidth[4], kLabelHeight, "Bars - mb",
-     kMetricPressure},
-    {ctl<&F::Label2, 12>, kUnits, kUnitLeft[5], unitTop(1), kUnitWidth[5], kLabelHeight, "Lt/Hr",
-     kMetricFlow},
-    {ctl<&F::Label2, 13>, kUnits, kUnitLeft[6], unitTop(1), kUnitWidth[6], kLabelHeight, "Liters",
-     kMetricQuantity},
+    {ctl<&F::UnitKiloMeters>, ctl<&F::UnitsFrame>, 240, unitTop(1), 255, kLabelHeight, {}, "Speed = Kilometers per hour, Altitude = Meters, Vert Spd = Meters/Sec"},
+    {ctl<&F::Label2, 7>, ctl<&F::UnitsFrame>, kUnitLeft[0], unitTop(1), kUnitWidth[0], kLabelHeight, "KiloMeter/Hour"},
+    {ctl<&F::Label2, 8>, ctl<&F::UnitsFrame>, kUnitLeft[1], unitTop(1), kUnitWidth[1], kLabelHeight, "Meters"},
+    {ctl<&F::Label2, 9>, ctl<&F::UnitsFrame>, kUnitLeft[2], unitTop(1), kUnitWidth[2], kLabelHeight, "Celsius"},
+    {ctl<&F::Label2, 10>, ctl<&F::UnitsFrame>, kUnitLeft[3], unitTop(1), kUnitWidth[3], kLabelHeight, "Meter/Min"},
+    {ctl<&F::Label2, 11>, ctl<&F::UnitsFrame>, kUnitLeft[4], unitTop(1), kUnitWidth[4], kLabelHeight, "Bars - mb", kMetricPressure},
+    {ctl<&F::Label2, 12>, ctl<&F::UnitsFrame>, kUnitLeft[5], unitTop(1), kUnitWidth[5], kLabelHeight, "Lt/Hr", kMetricFlow},
+    {ctl<&F::Label2, 13>, ctl<&F::UnitsFrame>, kUnitLeft[6], unitTop(1), kUnitWidth[6], kLabelHeight, "Liters", kMetricQuantity},
 
-    {ctl<&F::UnitMiles>, kUnits, 240, unitTop(2), 255, kLabelHeight, {},
-     "Speed = MPH,  Altitude = Feet, Temp = Fahrenheit, Vert Spd = Feet per Min"},
-    {ctl<&F::Label2, 14>, kUnits, kUnitLeft[0], unitTop(2), kUnitWidth[0], kLabelHeight, "Miles / Hour"},
-    {ctl<&F::Label2, 15>, kUnits, kUnitLeft[1], unitTop(2), kUnitWidth[1], kLabelHeight, "Feet"},
-    {ctl<&F::Label2, 16>, kUnits, kUnitLeft[2], unitTop(2), kUnitWidth[2], kLabelHeight, "Fahrenheit"},
-    {ctl<&F::Label2, 17>, kUnits, kUnitLeft[3], unitTop(2), kUnitWidth[3], kLabelHeight, "Feet / Minute"},
-    {ctl<&F::Label2, 18>, kUnits, kUnitLeft[4], unitTop(2), kUnitWidth[4], kLabelHeight, "PSI - inHg",
-     kEnglishPressure},
-    {ctl<&F::Label2, 19>, kUnits, kUnitLeft[5], unitTop(2), kUnitWidth[5], kLabelHeight, "GPH", kEnglishFlow},
-    {ctl<&F::Label2, 20>, kUnits, kUnitLeft[6], unitTop(2), kUnitWidth[6], kLabelHeight, "Gallons",
-     kEnglishQuantity},
+    {ctl<&F::UnitMiles>, ctl<&F::UnitsFrame>, 240, unitTop(2), 255, kLabelHeight, {}, "Speed = MPH,  Altitude = Feet, Temp = Fahrenheit, Vert Spd = Feet per Min"},
+    {ctl<&F::Label2, 14>, ctl<&F::UnitsFrame>, kUnitLeft[0], unitTop(2), kUnitWidth[0], kLabelHeight, "Miles / Hour"},
+    {ctl<&F::Label2, 15>, ctl<&F::UnitsFrame>, kUnitLeft[1], unitTop(2), kUnitWidth[1], kLabelHeight, "Feet"},
+    {ctl<&F::Label2, 16>, ctl<&F::UnitsFrame>, kUnitLeft[2], unitTop(2), kUnitWidth[2], kLabelHeight, "Fahrenheit"},
+    {ctl<&F::Label2, 17>, ctl<&F::UnitsFrame>, kUnitLeft[3], unitTop(2), kUnitWidth[3], kLabelHeight, "Feet / Minute"},
+    {ctl<&F::Label2, 18>, ctl<&F::UnitsFrame>, kUnitLeft[4], unitTop(2), kUnitWidth[4], kLabelHeight, "PSI - inHg", kEnglishPressure},
+    {ctl<&F::Label2, 19>, ctl<&F::UnitsFrame>, kUnitLeft[5], unitTop(2), kUnitWidth[5], kLabelHeight, "GPH", kEnglishFlow},
+    {ctl<&F::Label2, 20>, ctl<&F::UnitsFrame>, kUnitLeft[6], unitTop(2), kUnitWidth[6], kLabelHeight, "Gallons", kEnglishQuantity},
 
-    {ctl<&F::UnitsKnots>, kUnits, 240, unitTop(3), 255, kLabelHeight, {},
-     "Speed = Knots,  Altitude = Feet, Temp = Fahrenheit, Vert Spd = Feet per Min"},
-    {ctl<&F::Label2, 21>, kUnits, kUnitLeft[0], unitTop(3), kUnitWidth[0], kLabelHeight, "Knots"},
-    {ctl<&F::Label2, 22>, kUnits, kUnitLeft[1], unitTop(3), kUnitWidth[1], kLabelHeight, "Feet"},
-    {ctl<&F::Label2, 23>, kUnits, kUnitLeft[2], unitTop(3), kUnitWidth[2], kLabelHeight, "Fahrenheit"},
-    {ctl<&F::Label2, 24>, kUnits, kUnitLeft[3], unitTop(3), kUnitWidth[3], kLabelHeight, "Feet / Minute"},
-    {ctl<&F::Label2, 25>, kUnits, kUnitLeft[4], unitTop(3), kUnitWidth[4], kLabelHeight, "PSI - inHg",
-     kEnglishPressure},
-    {ctl<&F::Label2, 26>, kUnits, kUnitLeft[5], unitTop(3), kUnitWidth[5], kLabelHeight, "GPH", kEnglishFlow},
-    {ctl<&F::Label2, 27>, kUnits, kUnitLeft[6], unitTop(3), kUnitWidth[6], kLabelHeight, "Gallons",
-     kEnglishQuantity},
+    {ctl<&F::UnitsKnots>, ctl<&F::UnitsFrame>, 240, unitTop(3), 255, kLabelHeight, {}, "Speed = Knots,  Altitude = Feet, Temp = Fahrenheit, Vert Spd = Feet per Min"},
+    {ctl<&F::Label2, 21>, ctl<&F::UnitsFrame>, kUnitLeft[0], unitTop(3), kUnitWidth[0], kLabelHeight, "Knots"},
+    {ctl<&F::Label2, 22>, ctl<&F::UnitsFrame>, kUnitLeft[1], unitTop(3), kUnitWidth[1], kLabelHeight, "Feet"},
+    {ctl<&F::Label2, 23>, ctl<&F::UnitsFrame>, kUnitLeft[2], unitTop(3), kUnitWidth[2], kLabelHeight, "Fahrenheit"},
+    {ctl<&F::Label2, 24>, ctl<&F::UnitsFrame>, kUnitLeft[3], unitTop(3), kUnitWidth[3], kLabelHeight, "Feet / Minute"},
+    {ctl<&F::Label2, 25>, ctl<&F::UnitsFrame>, kUnitLeft[4], unitTop(3), kUnitWidth[4], kLabelHeight, "PSI - inHg", kEnglishPressure},
+    {ctl<&F::Label2, 26>, ctl<&F::UnitsFrame>, kUnitLeft[5], unitTop(3), kUnitWidth[5], kLabelHeight, "GPH", kEnglishFlow},
+    {ctl<&F::Label2, 27>, ctl<&F::UnitsFrame>, kUnitLeft[6], unitTop(3), kUnitWidth[6], kLabelHeight, "Gallons", kEnglishQuantity},
 };
 // clang-format on
 
@@ -313,7 +244,7 @@ constexpr LayoutRow<Form2> kLayout[] = {
 
 Form2::Form2(platform::Scheduler& /*scheduler*/)
     : platform::Screen("Form2", "COMM PORT and CONFIGURATION SETTINGS") {
-  setSize(kWidth, kHeight);
+  setSize(11400, 6480);
   platform::applyLayout(*this, kLayout);
   for (std::string_view tab : {"EFIS COM", "EMS COM", "GPS COM", "ADC COM", "RECORD OPTIONS", "SAMPLE RATE",
                                "STARTUP SCREEN", "UNITS"})
