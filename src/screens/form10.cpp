@@ -103,8 +103,7 @@ Form10::Form10(platform::Scheduler& /*scheduler*/) : platform::Screen("Form10", 
   setSize(15000, 10500);
   setBackColor(platform::color::Black);
   platform::applyLayout(*this, kLayout);
-  platform::applyLayout(*this, kScreenButtons<Form10>, 1500, 9720);
-  platform::applyLayout(*this, kAdcButton<Form10>, 1500, 9720);
+  layoutScreenButtons(*this, 1500, 9720);
 
   using namespace platform::color;
 

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "screens/instrument_style.h"
-#include "screens/setup_support.h"
 
 namespace screens {
 
@@ -89,15 +88,11 @@ Form11::Form11(platform::Scheduler& /*scheduler*/)
     : platform::Screen("Form11", "GRAND RAPIDS ENGINE MONITOR") {
   setSize(15000, 9420);
   setBackColor(platform::color::Black);
-  platform::applyLayout(*this, kGrandRapidsFlightDials<Form11>);
-  platform::applyLayout(*this, kLayout);
-  platform::applyLayout(*this, kScreenButtons<Form11>, 480, 8640);
-  platform::applyLayout(*this, kGrandRapidsButtons<Form11>, 480, 8640);
-
-  // The speed marks until the set-up runs are those of the instrument settings' defaults.
-  setSpeedMarks(AirspeedGuage, kDefaultSpeedMarks);
+  layoutGrandRapidsFlightDials(*this);
   AirspeedLabel.setCaption("0");
   AltitudeLabel.setCaption("0");
+  platform::applyLayout(*this, kLayout);
+  layoutGrandRapidsButtons(*this, 480, 8640);
 
   using namespace platform::color;
 

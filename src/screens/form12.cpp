@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "screens/instrument_style.h"
-#include "screens/setup_support.h"
 
 namespace screens {
 
@@ -37,21 +36,18 @@ constexpr platform::LayoutRow<form12> kLayout[] = {
 form12::form12(platform::Scheduler& /*scheduler*/) : platform::Screen("form12", "G Z FORMAT") {
   setSize(14400, 9000);
   setBackColor(platform::color::Black);
-  platform::applyLayout(*this, kGrandRapidsFlightDials<form12>);
+  layoutGrandRapidsFlightDials(*this);
   platform::applyLayout(*this, kLayout);
-  platform::applyLayout(*this, kScreenButtons<form12>, 180, 8280);
-  platform::applyLayout(*this, kGrandRapidsButtons<form12>, 180, 8280);
-
-  // The speed marks until the set-up runs are those of the instrument settings' defaults.
-  setSpeedMarks(AirspeedGuage, kDefaultSpeedMarks);
-  Air2.setTitle("CLIMB");
-  Air2.setSubtitle("100 ft/min");
+  layoutGrandRapidsButtons(*this, 180, 8280);
 
   using namespace platform::color;
   style::scale(FuelQtyGuage, 0, 15, {Red, Yellow, Green}, {1, 2});
   FuelQtyGuage.setAdditionalPointerColor(1, style::kSameValueMarker);
   style::scale(FuelFlowGuage, 0, 15, {Red, Yellow, Green, Yellow, Red}, {1, 2, 14, 14});
   FuelFlowGuage.setAdditionalPointerColor(1, style::kSameValueMarker);
+
+  Air2.setTitle("CLIMB");
+  Air2.setSubtitle("100 ft/min");
 }
 
 }  // namespace screens

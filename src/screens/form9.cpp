@@ -84,8 +84,7 @@ Form9::Form9(platform::Scheduler& /*scheduler*/) : platform::Screen("Form9", "GP
   setSize(14400, 8940);
   setBackColor(platform::color::Black);
   platform::applyLayout(*this, kLayout);
-  platform::applyLayout(*this, kScreenButtons<Form9>, 1200, 8160);
-  platform::applyLayout(*this, kAdcButton<Form9>, 1200, 8160);
+  layoutScreenButtons(*this, 1200, 8160);
 
   AirspeedGuage.setIndicatorMax(240);
   AirspeedGuage.setVne(210);

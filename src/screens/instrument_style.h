@@ -8,6 +8,7 @@
 
 #include "platform/gauges.h"
 #include "platform/layout.h"
+#include "screens/setup_support.h"
 
 namespace screens::style {
 
@@ -63,6 +64,18 @@ inline constexpr platform::LayoutRow<S> kGrandRapidsButtons[] = {
 };
 // clang-format on
 
+// The row of screen buttons, from its left end at top.
+template <class S>
+void layoutScreenButtons(S& s, int left, int top) {
+  platform::applyLayout(s, kScreenButtons<S>, left, top);
+  platform::applyLayout(s, kAdcButton<S>, left, top);
+}
+template <class S>
+void layoutGrandRapidsButtons(S& s, int left, int top) {
+  platform::applyLayout(s, kScreenButtons<S>, left, top);
+  platform::applyLayout(s, kGrandRapidsButtons<S>, left, top);
+}
+
 // The airspeed dial and altimeter that the Grand Rapids engine monitor feeds,
 // side by side at the top left, each over its readout.
 inline constexpr std::string_view kGrandRapidsAltitudeTip = "Altitude and Berometer setting from GR";
@@ -75,6 +88,14 @@ inline constexpr platform::LayoutRow<S> kGrandRapidsFlightDials[] = {
     {platform::ctl<&S::AltitudeLabel>, nullptr, 4680, 3780, 2400, 435, {}, {}, nullptr, &kReadoutFont},
 };
 // clang-format on
+
+// Lays the Grand Rapids flight dials out; until their set-up runs, the
+// airspeed dial shows the instrument settings' default marks.
+template <class S>
+void layoutGrandRapidsFlightDials(S& s) {
+  platform::applyLayout(s, kGrandRapidsFlightDials<S>);
+  setSpeedMarks(s.AirspeedGuage, kDefaultSpeedMarks);
+}
 
 // Scale and coloured bands of a dial or bar: colours low to high, one more
 // colour than band ends (the last band runs to the maximum).

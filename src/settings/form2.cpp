@@ -27,9 +27,19 @@ struct PortGroup {
   platform::CommandButton* showDataScreen;
   platform::CommandButton* showFileButton;
   platform::Frame* commFrame;
-  // Port, speed, parity, data bits, stop bits, flow: a caption and its list.
-  platform::Label* labels[6];
-  platform::ComboBox* combos[6];
+  // Port, speed, parity, data bits, stop bits, flow: a caption and its list each.
+  platform::Label* labelPort;
+  platform::ComboBox* port;
+  platform::Label* labelSpeed;
+  platform::ComboBox* speed;
+  platform::Label* labelParity;
+  platform::ComboBox* parity;
+  platform::Label* labelDataBits;
+  platform::ComboBox* dataBits;
+  platform::Label* labelStopBits;
+  platform::ComboBox* stopBits;
+  platform::Label* labelFlow;
+  platform::ComboBox* flow;
   platform::Shape* commOK;
   platform::CommandButton* portOK;
   platform::Frame* fileFrame;
@@ -65,18 +75,18 @@ constexpr LayoutRow<PortGroup> kPortLayout[] = {
     {ctl<&P::showFileButton>, ctl<&P::portFrame>, 240, 2280, 1815, kButtonHeight, " SHOW  FILE", "Click to accept these changes"},
 
     {ctl<&P::commFrame>, ctl<&P::portFrame>, 2280, 120, 4320, 2940, "Comm Port"},
-    {ctl<&P::labels, 0>, ctl<&P::commFrame>, 120, listTop(0) + 30, 1095, kLabelHeight, "Port:", {}, &kRightAligned},
-    {ctl<&P::combos, 0>, ctl<&P::commFrame>, 1320, listTop(0), 1695, kFieldHeight, "NONE", "Port Number.   BRIGHT GREEN Com Port Receiving data"},
-    {ctl<&P::labels, 1>, ctl<&P::commFrame>, 120, listTop(1) + 30, 1095, kLabelHeight, "Speed:", {}, &kRightAligned},
-    {ctl<&P::combos, 1>, ctl<&P::commFrame>, 1320, listTop(1), 1695, kFieldHeight, "115200"},
-    {ctl<&P::labels, 2>, ctl<&P::commFrame>, 120, listTop(2) + 30, 1095, kLabelHeight, "Parity:", {}, &kRightAligned},
-    {ctl<&P::combos, 2>, ctl<&P::commFrame>, 1320, listTop(2), 1695, kFieldHeight, "NONE"},
-    {ctl<&P::labels, 3>, ctl<&P::commFrame>, 120, listTop(3) + 30, 1095, kLabelHeight, "Data Bits:", {}, &kRightAligned},
-    {ctl<&P::combos, 3>, ctl<&P::commFrame>, 1320, listTop(3), 1695, kFieldHeight, "8"},
-    {ctl<&P::labels, 4>, ctl<&P::commFrame>, 120, listTop(4) + 30, 1095, kLabelHeight, "Stop Bits:", {}, &kRightAligned},
-    {ctl<&P::combos, 4>, ctl<&P::commFrame>, 1320, listTop(4), 1695, kFieldHeight, "1"},
-    {ctl<&P::labels, 5>, ctl<&P::commFrame>, 120, listTop(5) + 30, 1095, kLabelHeight, "Flow:", {}, &kRightAligned},
-    {ctl<&P::combos, 5>, ctl<&P::commFrame>, 1320, listTop(5), 1695, kFieldHeight, "NONE"},
+    {ctl<&P::labelPort>, ctl<&P::commFrame>, 120, listTop(0) + 30, 1095, kLabelHeight, "Port:", {}, &kRightAligned},
+    {ctl<&P::port>, ctl<&P::commFrame>, 1320, listTop(0), 1695, kFieldHeight, "NONE", "Port Number.   BRIGHT GREEN Com Port Receiving data"},
+    {ctl<&P::labelSpeed>, ctl<&P::commFrame>, 120, listTop(1) + 30, 1095, kLabelHeight, "Speed:", {}, &kRightAligned},
+    {ctl<&P::speed>, ctl<&P::commFrame>, 1320, listTop(1), 1695, kFieldHeight, "115200"},
+    {ctl<&P::labelParity>, ctl<&P::commFrame>, 120, listTop(2) + 30, 1095, kLabelHeight, "Parity:", {}, &kRightAligned},
+    {ctl<&P::parity>, ctl<&P::commFrame>, 1320, listTop(2), 1695, kFieldHeight, "NONE"},
+    {ctl<&P::labelDataBits>, ctl<&P::commFrame>, 120, listTop(3) + 30, 1095, kLabelHeight, "Data Bits:", {}, &kRightAligned},
+    {ctl<&P::dataBits>, ctl<&P::commFrame>, 1320, listTop(3), 1695, kFieldHeight, "8"},
+    {ctl<&P::labelStopBits>, ctl<&P::commFrame>, 120, listTop(4) + 30, 1095, kLabelHeight, "Stop Bits:", {}, &kRightAligned},
+    {ctl<&P::stopBits>, ctl<&P::commFrame>, 1320, listTop(4), 1695, kFieldHeight, "1"},
+    {ctl<&P::labelFlow>, ctl<&P::commFrame>, 120, listTop(5) + 30, 1095, kLabelHeight, "Flow:", {}, &kRightAligned},
+    {ctl<&P::flow>, ctl<&P::commFrame>, 1320, listTop(5), 1695, kFieldHeight, "NONE"},
     // The supervisor paints the light through its back colour.
     {ctl<&P::commOK>, ctl<&P::commFrame>, 3240, 360, platform::kLampSize, platform::kLampSize, {}, {}, &platform::kBackLamp},
     {ctl<&P::portOK>, ctl<&P::commFrame>, 3135, 2340, 1065, kButtonHeight, "ACCEPT", "Click to accept these changes"},
@@ -250,69 +260,28 @@ Form2::Form2(platform::Scheduler& /*scheduler*/)
                                "STARTUP SCREEN", "UNITS"})
     TabStrip1.addTab(tab);
 
-  layoutPortGroup({&EFIS_PortFrame,
-                   &EFIS_COMM,
-                   &EFIS_FILE,
-                   &RecordFileRawEFIS,
-                   &EFIS_ShowDataButton,
-                   &EFIS_ShowDataScreen,
-                   &EFIS_ShowFileButton,
-                   &EFIS_COMM_FRAME,
-                   {&EFIS_LabelPort, &EFIS_LabelSpeed, &EFIS_LabelParity, &EFIS_LabelDatatBits,
-                    &EFIS_LabelStopBits, &EFIS_LabelFlow},
-                   {&EFIS_CommPort, &EFIS_PortSpeed, &EFIS_PortParity, &EFIS_PortDataBits, &EFIS_PortStopBits,
-                    &EFIS_PortFlow},
-                   &EFIS_CommOK,
-                   &EFIS_PortOK,
-                   &EFIS_FILE_FRAME,
-                   &EFIS_LabelDataFile,
-                   &EFIS_DataFileName,
-                   &EFIS_LabelRecords,
-                   &EFIS_RecordCount,
-                   &EFIS_ConvertFile,
+  layoutPortGroup({&EFIS_PortFrame,      &EFIS_COMM,           &EFIS_FILE,           &RecordFileRawEFIS,
+                   &EFIS_ShowDataButton, &EFIS_ShowDataScreen, &EFIS_ShowFileButton, &EFIS_COMM_FRAME,
+                   &EFIS_LabelPort,      &EFIS_CommPort,       &EFIS_LabelSpeed,     &EFIS_PortSpeed,
+                   &EFIS_LabelParity,    &EFIS_PortParity,     &EFIS_LabelDatatBits, &EFIS_PortDataBits,
+                   &EFIS_LabelStopBits,  &EFIS_PortStopBits,   &EFIS_LabelFlow,      &EFIS_PortFlow,
+                   &EFIS_CommOK,         &EFIS_PortOK,         &EFIS_FILE_FRAME,     &EFIS_LabelDataFile,
+                   &EFIS_DataFileName,   &EFIS_LabelRecords,   &EFIS_RecordCount,    &EFIS_ConvertFile,
                    &EFIS_ProgressBar});
   layoutPortGroup(
-      {&EMS_PortFrame,
-       &EMS_COMM,
-       &EMS_FILE,
-       &RecordFileRawEMS,
-       &EMS_ShowDataButton,
-       &EMS_ShowDataScreen,
-       &EMS_ShowFileButton,
-       &EMS_COMM_FRAME,
-       {&EMS_LabelPort, &EMS_LabelSpeed, &EMS_LabelParity, &EMS_LabelDatatBits, &EMS_LabelStopBits,
-        &EMS_LabelFlow},
-       {&EMS_CommPort, &EMS_PortSpeed, &EMS_PortParity, &EMS_PortDataBits, &EMS_PortStopBits, &EMS_PortFlow},
-       &EMS_CommOK,
-       &EMS_PortOK,
-       &EMS_FILE_FRAME,
-       &EMS_LabelDataFile,
-       &EMS_DataFileName,
-       &EMS_LabelRecords,
-       &EMS_RecordCount,
-       &EMS_ConvertFile,
-       &EMS_ProgressBar});
+      {&EMS_PortFrame,      &EMS_COMM,           &EMS_FILE,         &RecordFileRawEMS,  &EMS_ShowDataButton,
+       &EMS_ShowDataScreen, &EMS_ShowFileButton, &EMS_COMM_FRAME,   &EMS_LabelPort,     &EMS_CommPort,
+       &EMS_LabelSpeed,     &EMS_PortSpeed,      &EMS_LabelParity,  &EMS_PortParity,    &EMS_LabelDatatBits,
+       &EMS_PortDataBits,   &EMS_LabelStopBits,  &EMS_PortStopBits, &EMS_LabelFlow,     &EMS_PortFlow,
+       &EMS_CommOK,         &EMS_PortOK,         &EMS_FILE_FRAME,   &EMS_LabelDataFile, &EMS_DataFileName,
+       &EMS_LabelRecords,   &EMS_RecordCount,    &EMS_ConvertFile,  &EMS_ProgressBar});
   layoutPortGroup(
-      {&GPS_PortFrame,
-       &GPS_COMM,
-       &GPS_FILE,
-       &RecordFileRawGPS,
-       &GPS_ShowDataButton,
-       &GPS_ShowDataScreen,
-       &GPS_ShowFileButton,
-       &GPS_COMM_FRAME,
-       {&GPS_LabelPort, &GPS_LabelSpeed, &GPS_LabelParity, &GPS_LabelDatatBits, &GPS_LabelStopBits,
-        &GPS_LabelFlow},
-       {&GPS_CommPort, &GPS_PortSpeed, &GPS_PortParity, &GPS_PortDataBits, &GPS_PortStopBits, &GPS_PortFlow},
-       &GPS_CommOK,
-       &GPS_PortOK,
-       &GPS_FILE_FRAME,
-       &GPS_LabelDataFile,
-       &GPS_DataFileName,
-       &GPS_LabelRecords,
-       &GPS_RecordCount,
-       &GPS_ConvertFile,
-       &GPS_ProgressBar});
+      {&GPS_PortFrame,      &GPS_COMM,           &GPS_FILE,         &RecordFileRawGPS,  &GPS_ShowDataButton,
+       &GPS_ShowDataScreen, &GPS_ShowFileButton, &GPS_COMM_FRAME,   &GPS_LabelPort,     &GPS_CommPort,
+       &GPS_LabelSpeed,     &GPS_PortSpeed,      &GPS_LabelParity,  &GPS_PortParity,    &GPS_LabelDatatBits,
+       &GPS_PortDataBits,   &GPS_LabelStopBits,  &GPS_PortStopBits, &GPS_LabelFlow,     &GPS_PortFlow,
+       &GPS_CommOK,         &GPS_PortOK,         &GPS_FILE_FRAME,   &GPS_LabelDataFile, &GPS_DataFileName,
+       &GPS_LabelRecords,   &GPS_RecordCount,    &GPS_ConvertFile,  &GPS_ProgressBar});
   // GPS files are never played back: the GPS source stays on the port.
   GPS_FILE.setEnabled(false);
 
