@@ -44,7 +44,7 @@ struct CylinderGrid {
   platform::Control* cht[6];
   platform::Control* egt[6];
 };
-// Lays the grid out in its frame with the numbers' row at top.
+// Lays the grid out in its frame, the numbers' row at top.
 void layoutCylinderGrid(CylinderGrid grid, int top);
 
 // A screen's cylinder grid: the CHT and EGT row captions, the cylinder
@@ -57,7 +57,7 @@ struct CylinderControls {
   platform::ControlOf<S> egt[6];
 };
 
-// Lays the grid out in its frame with the numbers' row at top.
+// Lays a screen's grid out in frame, the numbers' row at top.
 template <class S>
 void layoutCylinderGrid(S& s, platform::Control& frame, const CylinderControls<S>& c, int top) {
   CylinderGrid grid{&frame, c.captions[0](s), c.captions[1](s), {}, {}, {}};
