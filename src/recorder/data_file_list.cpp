@@ -1,37 +1,38 @@
 #include "recorder/data_file_list.h"
 
+#include <string_view>
+
+#include "platform/layout.h"
+
 namespace recorder {
+
+namespace {
+
+using platform::ctl;
+using L = DataFileList;
+
+const platform::Font kEntryFont{"Courier New", 9};
+// The position and the count sit under the gaps of their caption.
+constexpr platform::Look kFigure{.alignment = platform::Alignment::Center, .border = true};
+constexpr std::string_view kRecordsTip = "Number of rrecords in the data file";
+
+// clang-format off
+constexpr platform::LayoutRow<DataFileList> kLayout[] = {
+    {ctl<&L::EntryList>, nullptr, 120, 120, 11760, 4680, {}, {}, nullptr, &kEntryFont},
+    {ctl<&L::DataParseCorrectly>, nullptr, 240, 5160, platform::kLampSize, platform::kLampSize, {}, {}, &platform::kBrightGreenLamp},
+    {ctl<&L::Label2>, nullptr, 600, 4980, 3000, 255, "RECORD #    OF     RECORDS"},
+    {ctl<&L::RecordPointer>, nullptr, 600, 5280, 1200, 255, "0", kRecordsTip, &kFigure},
+    {ctl<&L::RecordCount>, nullptr, 1920, 5280, 1200, 255, "0", kRecordsTip, &kFigure},
+    {ctl<&L::ShowDataScreen>, nullptr, 7920, 4980, 1800, 495, "DISPLAY DATA", "Display the parsed data"},
+    {ctl<&L::ReturnButton>, nullptr, 9960, 4980, 1800, 495, "RETURN"},
+};
+// clang-format on
+
+}  // namespace
 
 DataFileList::DataFileList(std::string name) : platform::Screen(std::move(name), "DATA FILE") {
   setSize(12000, 5760);
-
-  EntryList.setGeometry(120, 120, 11760, 4680);
-  EntryList.setFont(platform::Font{"Courier New", 9});
-
-  DataParseCorrectly.setShape(platform::ShapeType::Circle);
-  DataParseCorrectly.setFillStyle(0);
-  DataParseCorrectly.setFillColor(platform::color::BrightGreen);
-  DataParseCorrectly.setGeometry(240, 5160, 195, 195);
-
-  // The position and the count sit under the gaps of the caption.
-  Label2.setCaption("RECORD #    OF     RECORDS");
-  Label2.setGeometry(600, 4980, 3000, 255);
-  RecordPointer.setCaption("0");
-  RecordPointer.setToolTip("Number of rrecords in the data file");
-  RecordPointer.setAlignment(platform::Alignment::Center);
-  RecordPointer.setBorder(true);
-  RecordPointer.setGeometry(600, 5280, 1200, 255);
-  RecordCount.setCaption("0");
-  RecordCount.setToolTip("Number of rrecords in the data file");
-  RecordCount.setAlignment(platform::Alignment::Center);
-  RecordCount.setBorder(true);
-  RecordCount.setGeometry(1920, 5280, 1200, 255);
-
-  ShowDataScreen.setCaption("DISPLAY DATA");
-  ShowDataScreen.setToolTip("Display the parsed data");
-  ShowDataScreen.setGeometry(7920, 4980, 1800, 495);
-  ReturnButton.setCaption("RETURN");
-  ReturnButton.setGeometry(9960, 4980, 1800, 495);
+  platform::applyLayout(*this, kLayout);
 }
 
 }  // namespace recorder

@@ -2,89 +2,78 @@
 
 #include <string_view>
 
+#include "platform/layout.h"
+
 namespace recorder {
 
 namespace {
 
-constexpr int kRowHeight = 255;
-constexpr int kButtonHeight = 495;
+using platform::ctl;
+using F = Form6;
 
-// Columns of the size table (left edge, width).
+constexpr int kRowHeight = 255;
+constexpr int kButtonWidth = 1440, kButtonHeight = 495;
+
+// Columns of the size table (left edge, width); the rows of the gigabyte
+// classes, then the megabyte classes under their own size heading.
 constexpr int kCaptionLeft = 120, kCaptionWidth = 1320;
 constexpr int kFilesLeft = 1560, kFilesWidth = 900;
 constexpr int kSizeLeft = 2580, kSizeWidth = 1320;
 constexpr int kMaxLeft = 4020, kMaxWidth = 900;
+constexpr int kGigHeadTop = 5100, kEfisTop = 5400, kRecorderTop = 5700;
+constexpr int kMegHeadTop = 6120, kEmsTop = 6420, kGpsTop = 6720;
 
-void heading(platform::Label& l, std::string_view caption, int left, int top, int width) {
-  l.setCaption(caption);
-  l.setAlignment(platform::Alignment::Center);
-  l.setGeometry(left, top, width, kRowHeight);
-}
+// Headings are centred; counts, sizes and limits are centred in a border.
+constexpr platform::Look kHeading{.alignment = platform::Alignment::Center};
+constexpr platform::Look kFigure{.alignment = platform::Alignment::Center, .border = true};
 
-// One class row: its caption, then count, size and limit in their columns.
-void classRow(int top, platform::Label& caption, std::string_view text, platform::Label& files,
-              std::string_view filesTip, platform::Label& size, platform::Label& limit,
-              std::string_view limitValue) {
-  caption.setCaption(text);
-  caption.setGeometry(kCaptionLeft, top, kCaptionWidth, kRowHeight);
+constexpr std::string_view kDatFilesTip = "Number of *.DAT Files";
+constexpr std::string_view kLimitTip = "Delete older files when the total size exceeds this value";
 
-  files.setCaption("0");
-  files.setToolTip(filesTip);
-  files.setAlignment(platform::Alignment::Center);
-  files.setBorder(true);
-  files.setGeometry(kFilesLeft, top, kFilesWidth, kRowHeight);
+// Until the settings screen copies its limits here, the limits are the
+// settings' own built-in values.
+// clang-format off
+constexpr platform::LayoutRow<Form6> kLayout[] = {
+    {ctl<&F::ListView1>, nullptr, 120, 120, 11760, 4800},
 
-  size.setCaption("0.000");
-  size.setAlignment(platform::Alignment::Center);
-  size.setBorder(true);
-  size.setGeometry(kSizeLeft, top, kSizeWidth, kRowHeight);
+    {ctl<&F::Label1>, nullptr, kFilesLeft, kGigHeadTop, kFilesWidth, kRowHeight, "FILES", {}, &kHeading},
+    {ctl<&F::Label2>, nullptr, kSizeLeft, kGigHeadTop, kSizeWidth, kRowHeight, "SIZE (Gig)", {}, &kHeading},
+    {ctl<&F::Label3>, nullptr, kMaxLeft, kGigHeadTop, kMaxWidth, kRowHeight, "MAX", "Max Size to store", &kHeading},
+    {ctl<&F::Label4>, nullptr, kCaptionLeft, kEfisTop, kCaptionWidth, kRowHeight, "EFIS"},
+    {ctl<&F::EFISFiles>, nullptr, kFilesLeft, kEfisTop, kFilesWidth, kRowHeight, "0", kDatFilesTip, &kFigure},
+    {ctl<&F::EFISFileSize>, nullptr, kSizeLeft, kEfisTop, kSizeWidth, kRowHeight, "0.000", {}, &kFigure},
+    {ctl<&F::SaveEFISCaptureFileSize>, nullptr, kMaxLeft, kEfisTop, kMaxWidth, kRowHeight, "1", kLimitTip, &kFigure},
+    {ctl<&F::Label5>, nullptr, kCaptionLeft, kRecorderTop, kCaptionWidth, kRowHeight, "RECORDER", "Recorder - Excel format"},
+    {ctl<&F::TXTFiles>, nullptr, kFilesLeft, kRecorderTop, kFilesWidth, kRowHeight, "0", "Number of *.TXT Files", &kFigure},
+    {ctl<&F::TXTFileSize>, nullptr, kSizeLeft, kRecorderTop, kSizeWidth, kRowHeight, "0.000", {}, &kFigure},
+    {ctl<&F::SaveExcelDataFileSize>, nullptr, kMaxLeft, kRecorderTop, kMaxWidth, kRowHeight, "1", kLimitTip, &kFigure},
 
-  // Until the settings screen copies its limits here, the limits are the
-  // settings' own built-in values.
-  limit.setCaption(limitValue);
-  limit.setToolTip("Delete older files when the total size exceeds this value");
-  limit.setAlignment(platform::Alignment::Center);
-  limit.setBorder(true);
-  limit.setGeometry(kMaxLeft, top, kMaxWidth, kRowHeight);
-}
+    {ctl<&F::Label6>, nullptr, kSizeLeft, kMegHeadTop, kSizeWidth, kRowHeight, "SIZE (Meg)", {}, &kHeading},
+    {ctl<&F::Label7>, nullptr, kCaptionLeft, kEmsTop, kCaptionWidth, kRowHeight, "EMS"},
+    {ctl<&F::EMSFiles>, nullptr, kFilesLeft, kEmsTop, kFilesWidth, kRowHeight, "0", kDatFilesTip, &kFigure},
+    {ctl<&F::EMSFileSize>, nullptr, kSizeLeft, kEmsTop, kSizeWidth, kRowHeight, "0.000", {}, &kFigure},
+    {ctl<&F::SaveEMSCaptureFileSize>, nullptr, kMaxLeft, kEmsTop, kMaxWidth, kRowHeight, "10", kLimitTip, &kFigure},
+    {ctl<&F::Label8>, nullptr, kCaptionLeft, kGpsTop, kCaptionWidth, kRowHeight, "GPS"},
+    {ctl<&F::GPSFiles>, nullptr, kFilesLeft, kGpsTop, kFilesWidth, kRowHeight, "0", kDatFilesTip, &kFigure},
+    {ctl<&F::GPSFileSize>, nullptr, kSizeLeft, kGpsTop, kSizeWidth, kRowHeight, "0.000", {}, &kFigure},
+    {ctl<&F::SaveGPSCaptureFileSize>, nullptr, kMaxLeft, kGpsTop, kMaxWidth, kRowHeight, "10", kLimitTip, &kFigure},
 
-void button(platform::CommandButton& b, std::string_view caption, std::string_view tip, int left, int top) {
-  b.setCaption(caption);
-  b.setToolTip(tip);
-  b.setGeometry(left, top, 1440, kButtonHeight);
-}
+    {ctl<&F::Command1>, nullptr, 5400, 5100, kButtonWidth, kButtonHeight, "REFRESH", "Delete the selected file"},
+    {ctl<&F::DeleteFileButton>, nullptr, 7080, 5100, kButtonWidth, kButtonHeight, "DELETE FILE", "Delete the selected file"},
+    {ctl<&F::PurgeFilesButton>, nullptr, 8760, 5100, kButtonWidth, kButtonHeight, "PURGE FILES", "This will purge all older files that go over the size limit"},
+    {ctl<&F::ReturnButton>, nullptr, 10440, 6480, kButtonWidth, kButtonHeight, "RETURN", "SAVE the Configuration as default"},
+};
+// clang-format on
 
 }  // namespace
 
 Form6::Form6(platform::Scheduler& /*scheduler*/) : platform::Screen("Form6", "File Maintenance") {
   setSize(12000, 7320);
-
-  ListView1.setGeometry(120, 120, 11760, 4800);
+  platform::applyLayout(*this, kLayout);
   ListView1.addColumn("FILENAME", 4800);
   ListView1.addColumn("TYPE", 1200);
   ListView1.addColumn("CREATED", 3000);
   ListView1.addColumn("SIZE", 2400, true);
-
-  // Gigabyte rows first, then the megabyte rows under their own size heading.
-  heading(Label1, "FILES", kFilesLeft, 5100, kFilesWidth);
-  heading(Label2, "SIZE (Gig)", kSizeLeft, 5100, kSizeWidth);
-  heading(Label3, "MAX", kMaxLeft, 5100, kMaxWidth);
-  Label3.setToolTip("Max Size to store");
-  classRow(5400, Label4, "EFIS", EFISFiles, "Number of *.DAT Files", EFISFileSize, SaveEFISCaptureFileSize,
-           "1");
-  classRow(5700, Label5, "RECORDER", TXTFiles, "Number of *.TXT Files", TXTFileSize, SaveExcelDataFileSize,
-           "1");
-  Label5.setToolTip("Recorder - Excel format");
-
-  heading(Label6, "SIZE (Meg)", kSizeLeft, 6120, kSizeWidth);
-  classRow(6420, Label7, "EMS", EMSFiles, "Number of *.DAT Files", EMSFileSize, SaveEMSCaptureFileSize, "10");
-  classRow(6720, Label8, "GPS", GPSFiles, "Number of *.DAT Files", GPSFileSize, SaveGPSCaptureFileSize, "10");
-
-  button(Command1, "REFRESH", "Delete the selected file", 5400, 5100);
-  button(DeleteFileButton, "DELETE FILE", "Delete the selected file", 7080, 5100);
-  button(PurgeFilesButton, "PURGE FILES", "This will purge all older files that go over the size limit", 8760,
-         5100);
-  button(ReturnButton, "RETURN", "SAVE the Configuration as default", 10440, 6480);
 }
 
 }  // namespace recorder

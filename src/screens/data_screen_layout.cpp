@@ -2,66 +2,45 @@
 
 namespace screens::layout {
 
-void frame(platform::Frame& f, std::string_view caption, int left, int top, int width, int height) {
-  f.setCaption(caption);
-  f.setGeometry(left, top, width, height);
-}
+namespace {
 
-void heading(platform::Label& l, platform::Control& container, std::string_view caption, int left, int top,
-             int width, platform::Alignment align) {
-  l.setContainer(&container);
-  l.setCaption(caption);
-  l.setAlignment(align);
-  l.setTransparent(true);
-  l.setGeometry(left, top, width, kLabelHeight);
-}
+using platform::ctl;
+using G = CylinderGrid;
 
-void value(platform::Label& l, platform::Control& container, int left, int top, int width,
-           std::string_view toolTip) {
-  l.setContainer(&container);
-  l.setBorder(true);
-  l.setAlignment(platform::Alignment::Center);
-  l.setBackColor(platform::color::WindowBackground);
-  l.setToolTip(toolTip);
-  l.setGeometry(left, top, width, kValueHeight);
-}
+constexpr auto kFrame = ctl<&G::frame>;
+constexpr int kW = kEngineColumnWidth;
+// Rows below the numbers' row.
+constexpr int kChtTop = 300, kEgtTop = 660;
 
-void fillLamp(platform::Shape& s, platform::Control& container, int left, int top, platform::OleColor fill) {
-  s.setContainer(&container);
-  s.setShape(platform::ShapeType::Circle);
-  s.setFillStyle(0);
-  s.setFillColor(fill);
-  s.setGeometry(left, top, kLampSize, kLampSize);
-}
+// clang-format off
+constexpr platform::LayoutRow<CylinderGrid> kCylinderGrid[] = {
+    {ctl<&G::chtCaption>, kFrame, engineColumn(0), kChtTop + 15, kW, kLabelHeight, "CHT", {}, &kHeading},
+    {ctl<&G::egtCaption>, kFrame, engineColumn(0), kEgtTop + 15, kW, kLabelHeight, "EGT", {}, &kHeading},
+    {ctl<&G::numbers, 0>, kFrame, engineColumn(1), 0, kW, kLabelHeight, "1", {}, &kHeading},
+    {ctl<&G::cht, 0>, kFrame, engineColumn(1), kChtTop, kW, kValueHeight, {}, {}, &kValue},
+    {ctl<&G::egt, 0>, kFrame, engineColumn(1), kEgtTop, kW, kValueHeight, {}, {}, &kValue},
+    {ctl<&G::numbers, 1>, kFrame, engineColumn(2), 0, kW, kLabelHeight, "2", {}, &kHeading},
+    {ctl<&G::cht, 1>, kFrame, engineColumn(2), kChtTop, kW, kValueHeight, {}, {}, &kValue},
+    {ctl<&G::egt, 1>, kFrame, engineColumn(2), kEgtTop, kW, kValueHeight, {}, {}, &kValue},
+    {ctl<&G::numbers, 2>, kFrame, engineColumn(3), 0, kW, kLabelHeight, "3", {}, &kHeading},
+    {ctl<&G::cht, 2>, kFrame, engineColumn(3), kChtTop, kW, kValueHeight, {}, {}, &kValue},
+    {ctl<&G::egt, 2>, kFrame, engineColumn(3), kEgtTop, kW, kValueHeight, {}, {}, &kValue},
+    {ctl<&G::numbers, 3>, kFrame, engineColumn(4), 0, kW, kLabelHeight, "4", {}, &kHeading},
+    {ctl<&G::cht, 3>, kFrame, engineColumn(4), kChtTop, kW, kValueHeight, {}, {}, &kValue},
+    {ctl<&G::egt, 3>, kFrame, engineColumn(4), kEgtTop, kW, kValueHeight, {}, {}, &kValue},
+    {ctl<&G::numbers, 4>, kFrame, engineColumn(5), 0, kW, kLabelHeight, "5", {}, &kHeading},
+    {ctl<&G::cht, 4>, kFrame, engineColumn(5), kChtTop, kW, kValueHeight, {}, {}, &kValue},
+    {ctl<&G::egt, 4>, kFrame, engineColumn(5), kEgtTop, kW, kValueHeight, {}, {}, &kValue},
+    {ctl<&G::numbers, 5>, kFrame, engineColumn(6), 0, kW, kLabelHeight, "6", {}, &kHeading},
+    {ctl<&G::cht, 5>, kFrame, engineColumn(6), kChtTop, kW, kValueHeight, {}, {}, &kValue},
+    {ctl<&G::egt, 5>, kFrame, engineColumn(6), kEgtTop, kW, kValueHeight, {}, {}, &kValue},
+};
+// clang-format on
 
-void backLamp(platform::Shape& s, platform::Control* container, int left, int top, platform::OleColor back) {
-  s.setContainer(container);
-  s.setShape(platform::ShapeType::Circle);
-  s.setFillStyle(1);
-  s.setOpaque(true);
-  s.setBackColor(back);
-  s.setGeometry(left, top, kLampSize, kLampSize);
-}
+}  // namespace
 
-void fieldRows(platform::Frame& frame, std::initializer_list<Field> fields) {
-  int row = 0;
-  for (const Field& f : fields) {
-    heading(*f.caption, frame, f.text, 120, rowTop(row) + 15, 1620, platform::Alignment::Left);
-    value(*f.value, frame, 1800, rowTop(row), 1440, f.toolTip);
-    ++row;
-  }
-}
-
-// Idle (dark green) until the sentence arrives often enough.
-void sentenceLight(platform::Shape& light, platform::Frame& frame) {
-  fillLamp(light, frame, 3420, rowTop(0) + 45, platform::color::Green);
-}
-
-void button(platform::CommandButton& b, std::string_view caption, std::string_view toolTip, int left, int top,
-            int width) {
-  b.setCaption(caption);
-  b.setToolTip(toolTip);
-  b.setGeometry(left, top, width, kButtonHeight);
+void layoutCylinderGrid(CylinderGrid grid, int top) {
+  platform::applyLayout(grid, kCylinderGrid, 0, top);
 }
 
 }  // namespace screens::layout

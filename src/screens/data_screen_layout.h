@@ -1,59 +1,116 @@
 #pragma once
-// Layout helpers of the text data screens (engine data and GPS sentence
-// screens): frames, headings, value readouts, lamps and buttons in the
-// sizes those screens share. Geometry is in twips, relative to the container.
+// What the layouts of the text data screens (engine data and GPS sentence
+// screens) share: row heights, the looks of headings, value readouts and file
+// names, the engine frames' columns with their cylinder grid, and the rows of
+// the sentence frames. Geometry is in twips, relative to the container.
 
-#include <initializer_list>
+#include <cstddef>
+#include <span>
 #include <string_view>
+#include <type_traits>
 
-#include "platform/controls.h"
+#include "platform/layout.h"
 
 namespace screens::layout {
 
 inline constexpr int kLabelHeight = 255;
 inline constexpr int kValueHeight = 285;
-inline constexpr int kLampSize = 195;
 inline constexpr int kButtonHeight = 495;
 
-void frame(platform::Frame& f, std::string_view caption, int left, int top, int width, int height);
+// A static caption (heading, row caption, unit) drawn on its frame's own
+// background: centred, or from one side.
+inline constexpr platform::Look kHeading{.alignment = platform::Alignment::Center, .transparent = true};
+inline constexpr platform::Look kLeftHeading{.alignment = platform::Alignment::Left, .transparent = true};
+inline constexpr platform::Look kRightHeading{.alignment = platform::Alignment::Right, .transparent = true};
+// A value readout: bordered, centred on white, empty until its source writes it.
+inline constexpr platform::Look kValue{
+    .backColor = platform::color::WindowBackground, .alignment = platform::Alignment::Center, .border = true};
+// The name of a loaded file: bordered, on white, from the left.
+inline constexpr platform::Look kFileName{.backColor = platform::color::WindowBackground, .border = true};
 
-// A static caption (heading, row caption, unit) inside a frame, drawn on the
-// frame's own background.
-void heading(platform::Label& l, platform::Control& container, std::string_view caption, int left, int top,
-             int width, platform::Alignment align = platform::Alignment::Center);
+// Engine frames: nine value columns; the cylinder columns stand under columns 1 to 6.
+constexpr int engineColumn(int i) {
+  return 120 + i * 1220;
+}
+inline constexpr int kEngineColumnWidth = 1140;
 
-// A value readout: bordered, centred, empty until its source writes it.
-void value(platform::Label& l, platform::Control& container, int left, int top, int width,
-           std::string_view toolTip = {});
+// The cylinder grid of an engine frame: the cylinder numbers 1 to 6 over a
+// row of CHT values and a row of EGT values, each row captioned at the left.
+struct CylinderGrid {
+  platform::Control* frame;
+  platform::Control* chtCaption;
+  platform::Control* egtCaption;
+  platform::Control* numbers[6];
+  platform::Control* cht[6];
+  platform::Control* egt[6];
+};
+// Lays the grid out in its frame, the numbers' row at top.
+void layoutCylinderGrid(CylinderGrid grid, int top);
 
-// A lamp lit by its fill colour.
-void fillLamp(platform::Shape& s, platform::Control& container, int left, int top, platform::OleColor fill);
+// A screen's cylinder grid: the CHT and EGT row captions, the cylinder
+// numbers, the CHT values and the EGT values.
+template <class S>
+struct CylinderControls {
+  platform::ControlOf<S> captions[2];
+  platform::ControlOf<S> numbers[6];
+  platform::ControlOf<S> cht[6];
+  platform::ControlOf<S> egt[6];
+};
 
-// A lamp lit by its back colour (the link lights copy another light's back colour).
-void backLamp(platform::Shape& s, platform::Control* container, int left, int top, platform::OleColor back);
+// Lays a screen's grid out in frame, the numbers' row at top.
+template <class S>
+void layoutCylinderGrid(S& s, platform::Control& frame, const CylinderControls<S>& c, int top) {
+  CylinderGrid grid{&frame, c.captions[0](s), c.captions[1](s), {}, {}, {}};
+  for (std::size_t i = 0; i < 6; ++i) {
+    grid.numbers[i] = c.numbers[i](s);
+    grid.cht[i] = c.cht[i](s);
+    grid.egt[i] = c.egt[i](s);
+  }
+  layoutCylinderGrid(grid, top);
+}
 
 // Sentence frames of the GPS sentence screens: one row per field, its caption
-// on the left and its value on the right, the sentence light in the first row.
+// at the left (level with the value's text) and its value at the right, the
+// sentence light at the end of the first row.
 inline constexpr int kSentenceFrameWidth = 3840;
 inline constexpr int kFirstRowTop = 300;
 inline constexpr int kRowPitch = 300;
 constexpr int rowTop(int row) {
   return kFirstRowTop + row * kRowPitch;
 }
+constexpr int captionTop(int row) {
+  return rowTop(row) + 15;
+}
 constexpr int sentenceFrameHeight(int rows) {
   return rowTop(rows) + 60;
 }
+inline constexpr int kCaptionLeft = 120, kCaptionWidth = 1620;
+inline constexpr int kValueLeft = 1800, kValueWidth = 1440;
+// Idle (dark green) until the sentence arrives often enough.
+inline constexpr int kLightLeft = 3420, kLightTop = rowTop(0) + 45;
 
-struct Field {
-  platform::Label* caption;
+// One field of a sentence frame: its caption and its value (with the value's
+// tool tip).
+template <class S>
+struct SentenceField {
+  platform::ControlOf<S> caption;
   std::string_view text;
-  platform::Label* value;
+  platform::ControlOf<S> value;
   std::string_view toolTip;
 };
-void fieldRows(platform::Frame& frame, std::initializer_list<Field> fields);
-void sentenceLight(platform::Shape& light, platform::Frame& frame);
 
-void button(platform::CommandButton& b, std::string_view caption, std::string_view toolTip, int left, int top,
-            int width);
+// Lays the fields of a sentence frame out in their rows, the first at the top.
+template <class S>
+void layoutFields(S& s, platform::Control& frame,
+                  std::type_identity_t<std::span<const SentenceField<S>>> fields) {
+  int row = 0;
+  for (const SentenceField<S>& f : fields) {
+    platform::placeControl(*f.caption(s), &frame, kCaptionLeft, captionTop(row), kCaptionWidth, kLabelHeight,
+                           f.text, {}, &kLeftHeading, nullptr);
+    platform::placeControl(*f.value(s), &frame, kValueLeft, rowTop(row), kValueWidth, kValueHeight, {},
+                           f.toolTip, &kValue, nullptr);
+    ++row;
+  }
+}
 
 }  // namespace screens::layout

@@ -1,156 +1,139 @@
 #include "screens/form10.h"
 
+#include <string_view>
+
 #include "screens/instrument_style.h"
 
 namespace screens {
 
 namespace {
 
-using platform::color::Green;
-using platform::color::Red;
-using platform::color::Yellow;
+using namespace style;
+using platform::ctl;
+using F = Form10;
 
-void fixedText(platform::GaugeLabel& g, std::string_view text) {
-  g.setCaption(text);
-  g.setFont(style::captionFont());
-}
+// The top row's dials, 3360 across, each over its value and caption.
+constexpr int kDialLeft[] = {240, 3960, 7680, 11400};
+constexpr std::string_view kManifoldTip = "Manifold Pressure - Inches of Mecury";
+constexpr std::string_view kOilPresTip = "Oil Pressure - PSI";
+constexpr std::string_view kOilTempTip = "Oil Temperature - Deg F";
+// The tank dials below them.
+constexpr std::string_view kFuelQtyTip = "Fuel Quantity - Gallons";
+// The bars' rows: caption and value on one line, the bar below them.
+constexpr int kBarTop[] = {4560, 5640, 6720, 7800};
+constexpr std::string_view kFuelPresTip = "Fuel Pressure - PSI";
+constexpr std::string_view kFuelFlowTip = "Fuel Flow - Gallons Per Hour";
+// The cylinder columns: EGT value, bar and CHT value.
+constexpr int kCylinderLeft[] = {10110, 10890, 11670, 12450, 13230, 14010};
+constexpr std::string_view kEgtTip = "Exhaust Gas Temperature - Deg F";
+constexpr std::string_view kChtTip = "Cylinder Head Temperature - Deg F";
 
-void value(platform::GaugeLabel& g, double size = 12) {
-  g.setCaption("0");
-  g.setFont(style::readoutFont(size));
-}
+// Shown by the supervisor while engine data come from a file.
+constexpr platform::Look kPlaybackBanner{.backColor = platform::color::Orange};
 
-void readout(platform::AnalogDisplay& d, int precision) {
-  d.setPrecision(precision);
-  d.setFont(style::readoutFont());
-}
+// Until the set-up runs, the texts are those of English units.
+// clang-format off
+constexpr platform::LayoutRow<Form10> kLayout[] = {
+    {ctl<&F::ManifoldPressureGuage>, nullptr, kDialLeft[0], 120, 3360, 3360, {}, kManifoldTip},
+    {ctl<&F::ManifoldPressureLabel>, nullptr, kDialLeft[0] + 480, 3540, 2400, 495, {}, kManifoldTip, nullptr, &kReadoutFont},
+    {ctl<&F::iLabelX1>, nullptr, kDialLeft[0] + 480, 4080, 2400, 315, "in Hg", {}, nullptr, &kCaptionFont},
+    {ctl<&F::TachGuage>, nullptr, kDialLeft[1], 120, 3360, 3360},
+    {ctl<&F::TachLabel>, nullptr, kDialLeft[1] + 480, 3540, 2400, 495, {}, {}, nullptr, &kReadoutFont},
+    {ctl<&F::iLabelX2>, nullptr, kDialLeft[1] + 480, 4080, 2400, 315, "RPM", {}, nullptr, &kCaptionFont},
+    {ctl<&F::OilPresGuage>, nullptr, kDialLeft[2], 120, 3360, 3360, {}, kOilPresTip},
+    {ctl<&F::OilPresLabel>, nullptr, kDialLeft[2] + 480, 3540, 2400, 495, "0", kOilPresTip, nullptr, &kReadoutFont},
+    {ctl<&F::iLabelX4>, nullptr, kDialLeft[2] + 480, 4080, 2400, 315, "OIL PRES", kOilPresTip, nullptr, &kCaptionFont},
+    {ctl<&F::OilTempGuage>, nullptr, kDialLeft[3], 120, 3360, 3360, {}, kOilTempTip},
+    {ctl<&F::OilTempLabel>, nullptr, kDialLeft[3] + 480, 3540, 2400, 495, "0", kOilTempTip, nullptr, &kReadoutFont},
+    {ctl<&F::iLabelX7>, nullptr, kDialLeft[3] + 480, 4080, 2400, 315, "OIL TEMP", kOilTempTip, nullptr, &kCaptionFont},
+
+    // Fuel quantity: the left and right tank dials side by side.
+    {ctl<&F::iLabelX8>, nullptr, 240, 4560, 5160, 315, "FUEL", {}, nullptr, &kCaptionFont},
+    {ctl<&F::iLabelX3>, nullptr, 240, 4920, 5160, 315, "QUANTITY", kFuelQtyTip, nullptr, &kCaptionFont},
+    {ctl<&F::FuelQtyLeftGuage>, nullptr, 240, 5280, 2520, 2520},
+    {ctl<&F::FuelQtyRightGuage>, nullptr, 2880, 5280, 2520, 2520},
+    {ctl<&F::FuelQtyLeftLabel>, nullptr, 240, 7860, 2520, 435, "0", kFuelQtyTip, nullptr, &kMediumReadoutFont},
+    {ctl<&F::FuelQtyRightLabel>, nullptr, 2880, 7860, 2520, 435, "0", kFuelQtyTip, nullptr, &kMediumReadoutFont},
+    {ctl<&F::CHTLabel, 10>, nullptr, 240, 8340, 2520, 315, "LEFT", {}, nullptr, &kCaptionFont},
+    {ctl<&F::CHTLabel, 11>, nullptr, 2880, 8340, 2520, 315, "RIGHT", {}, nullptr, &kCaptionFont},
+
+    // Bars: caption and value on one line, the bar across the whole column below them.
+    {ctl<&F::CHTLabel, 7>, nullptr, 5640, kBarTop[0] + 45, 1500, 315, "VOLTS", {}, &kLeftAligned, &kCaptionFont},
+    {ctl<&F::VoltageLabel>, nullptr, 8280, kBarTop[0], 1560, 405, "0", {}, &kRightAligned, &kMediumReadoutFont},
+    {ctl<&F::VoltageGuage>, nullptr, 5640, kBarTop[0] + 420, 4200, 600},
+    {ctl<&F::CHTLabel, 9>, nullptr, 5640, kBarTop[1] + 45, 1500, 315, "AMPS", {}, &kLeftAligned, &kCaptionFont},
+    {ctl<&F::AmpsLabel>, nullptr, 8280, kBarTop[1], 1560, 405, "0", {}, &kRightAligned, &kMediumReadoutFont},
+    {ctl<&F::AmpsGuage>, nullptr, 5640, kBarTop[1] + 420, 4200, 600},
+    {ctl<&F::CHTLabel, 6>, nullptr, 5640, kBarTop[2] + 45, 1500, 315, "PRES", kFuelPresTip, &kLeftAligned, &kCaptionFont},
+    {ctl<&F::FuelPresLabel>, nullptr, 8280, kBarTop[2], 1560, 405, "0", kFuelPresTip, &kRightAligned, &kMediumReadoutFont},
+    {ctl<&F::FuelPresGuage>, nullptr, 5640, kBarTop[2] + 420, 4200, 600},
+    {ctl<&F::CHTLabel, 8>, nullptr, 5640, kBarTop[3] + 45, 1500, 315, "FLOW", kFuelFlowTip, &kLeftAligned, &kCaptionFont},
+    {ctl<&F::FuelFlowLabel>, nullptr, 8280, kBarTop[3], 1560, 405, "0", kFuelFlowTip, &kRightAligned, &kMediumReadoutFont},
+    {ctl<&F::FuelFlowGuage>, nullptr, 5640, kBarTop[3] + 420, 4200, 600},
+
+    // Cylinders: EGT values above, one colour bar per cylinder, CHT values below.
+    {ctl<&F::iLabelX11>, nullptr, 10080, 4560, 4680, 315, "EGT", kEgtTip, nullptr, &kCaptionFont},
+    {ctl<&F::EGTLabel, 0>, nullptr, kCylinderLeft[0], 4920, 720, 315, "0", kEgtTip, nullptr, &kCaptionFont},
+    {ctl<&F::CHTGuage, 0>, nullptr, kCylinderLeft[0], 5280, 720, 2880, {}, {}, nullptr, &kCylinderScaleFont},
+    {ctl<&F::CHTLabel, 0>, nullptr, kCylinderLeft[0], 8220, 720, 315, "0", kChtTip, nullptr, &kCaptionFont},
+    {ctl<&F::EGTLabel, 1>, nullptr, kCylinderLeft[1], 4920, 720, 315, "0", kEgtTip, nullptr, &kCaptionFont},
+    {ctl<&F::CHTGuage, 1>, nullptr, kCylinderLeft[1], 5280, 720, 2880, {}, {}, nullptr, &kCylinderScaleFont},
+    {ctl<&F::CHTLabel, 1>, nullptr, kCylinderLeft[1], 8220, 720, 315, "0", kChtTip, nullptr, &kCaptionFont},
+    {ctl<&F::EGTLabel, 2>, nullptr, kCylinderLeft[2], 4920, 720, 315, "0", kEgtTip, nullptr, &kCaptionFont},
+    {ctl<&F::CHTGuage, 2>, nullptr, kCylinderLeft[2], 5280, 720, 2880, {}, {}, nullptr, &kCylinderScaleFont},
+    {ctl<&F::CHTLabel, 2>, nullptr, kCylinderLeft[2], 8220, 720, 315, "0", kChtTip, nullptr, &kCaptionFont},
+    {ctl<&F::EGTLabel, 3>, nullptr, kCylinderLeft[3], 4920, 720, 315, "0", kEgtTip, nullptr, &kCaptionFont},
+    {ctl<&F::CHTGuage, 3>, nullptr, kCylinderLeft[3], 5280, 720, 2880, {}, {}, nullptr, &kCylinderScaleFont},
+    {ctl<&F::CHTLabel, 3>, nullptr, kCylinderLeft[3], 8220, 720, 315, "0", kChtTip, nullptr, &kCaptionFont},
+    {ctl<&F::EGTLabel, 4>, nullptr, kCylinderLeft[4], 4920, 720, 315, "0", kEgtTip, nullptr, &kCaptionFont},
+    {ctl<&F::CHTGuage, 4>, nullptr, kCylinderLeft[4], 5280, 720, 2880, {}, {}, nullptr, &kCylinderScaleFont},
+    {ctl<&F::CHTLabel, 4>, nullptr, kCylinderLeft[4], 8220, 720, 315, "0", kChtTip, nullptr, &kCaptionFont},
+    {ctl<&F::EGTLabel, 5>, nullptr, kCylinderLeft[5], 4920, 720, 315, "0", kEgtTip, nullptr, &kCaptionFont},
+    {ctl<&F::CHTGuage, 5>, nullptr, kCylinderLeft[5], 5280, 720, 2880, {}, {}, nullptr, &kCylinderScaleFont},
+    {ctl<&F::CHTLabel, 5>, nullptr, kCylinderLeft[5], 8220, 720, 315, "0", kChtTip, nullptr, &kCaptionFont},
+    {ctl<&F::iLabelX10>, nullptr, 10080, 8580, 4680, 315, "CHT", kChtTip, nullptr, &kCaptionFont},
+
+    {ctl<&F::FilePlaybackMode>, nullptr, 3600, 9000, 7800, 495, "FILE PLAYBACK MODE", {}, &kPlaybackBanner, &kMediumReadoutFont},
+};
+// clang-format on
 
 }  // namespace
 
 Form10::Form10(platform::Scheduler& /*scheduler*/) : platform::Screen("Form10", "DYNON ENGINE MONITOR") {
   setSize(15000, 10500);
   setBackColor(platform::color::Black);
+  platform::applyLayout(*this, kLayout);
+  layoutScreenButtons(*this, 1500, 9720);
 
-  // Top row: four dials, each with its value and caption below. Until the
-  // set-up runs the texts are those of English units.
-  struct DialColumn {
-    platform::AngularGauge& dial;
-    platform::Control& value;
-    platform::GaugeLabel& caption;
-    const char* text;
-  };
-  const DialColumn dials[] = {{ManifoldPressureGuage, ManifoldPressureLabel, iLabelX1, "in Hg"},
-                              {TachGuage, TachLabel, iLabelX2, "RPM"},
-                              {OilPresGuage, OilPresLabel, iLabelX4, "OIL PRES"},
-                              {OilTempGuage, OilTempLabel, iLabelX7, "OIL TEMP"}};
-  int left = 240;
-  for (const DialColumn& d : dials) {
-    d.dial.setGeometry(left, 120, 3360, 3360);
-    d.value.setGeometry(left + 480, 3540, 2400, 495);
-    d.caption.setGeometry(left + 480, 4080, 2400, 315);
-    fixedText(d.caption, d.text);
-    left += 3720;
-  }
+  using namespace platform::color;
+
   style::scale(ManifoldPressureGuage, 0, 30, {style::kSeaGreen, Yellow, Red}, {28, 29});
   style::scale(TachGuage, 0, 3000, {style::kSeaGreen, Yellow, Green, Yellow, Red}, {2100, 2200, 2650, 2700});
   style::scale(OilPresGuage, 0, 100, {Red, Yellow, Green, Yellow, Red}, {15, 25, 80, 99});
   style::scale(OilTempGuage, 0, 300, {Red, Yellow, Green, Yellow, Red}, {60, 120, 260, 280});
   OilTempGuage.setReverseScale(true);
-  readout(ManifoldPressureLabel, 2);
-  readout(TachLabel, 0);
-  value(OilPresLabel, 14);
-  value(OilTempLabel, 14);
-  style::toolTip("Manifold Pressure - Inches of Mecury", {&ManifoldPressureGuage, &ManifoldPressureLabel});
-  style::toolTip("Oil Pressure - PSI", {&OilPresLabel, &iLabelX4, &OilPresGuage});
-  style::toolTip("Oil Temperature - Deg F", {&OilTempLabel, &iLabelX7, &OilTempGuage});
+  ManifoldPressureLabel.setPrecision(2);
 
-  // Fuel quantity: left tank dial and right tank dial (reversed, so the two
-  // read towards each other).
-  iLabelX8.setGeometry(240, 4560, 5160, 315);
-  fixedText(iLabelX8, "FUEL");
-  iLabelX3.setGeometry(240, 4920, 5160, 315);
-  fixedText(iLabelX3, "QUANTITY");
-  FuelQtyLeftGuage.setGeometry(240, 5280, 2520, 2520);
-  FuelQtyRightGuage.setGeometry(2880, 5280, 2520, 2520);
+  // The right tank dial is reversed, so that the two read towards each other.
   style::scale(FuelQtyLeftGuage, 0, 25, {Red, Yellow, Green}, {4, 8});
   style::scale(FuelQtyRightGuage, 0, 25, {Red, Yellow, Green}, {4, 8});
   FuelQtyRightGuage.setReverseScale(true);
-  FuelQtyLeftLabel.setGeometry(240, 7860, 2520, 435);
-  value(FuelQtyLeftLabel);
-  FuelQtyRightLabel.setGeometry(2880, 7860, 2520, 435);
-  value(FuelQtyRightLabel);
-  CHTLabel[10].setGeometry(240, 8340, 2520, 315);
-  fixedText(CHTLabel[10], "LEFT");
-  CHTLabel[11].setGeometry(2880, 8340, 2520, 315);
-  fixedText(CHTLabel[11], "RIGHT");
-  style::toolTip("Fuel Quantity - Gallons", {&FuelQtyRightLabel, &FuelQtyLeftLabel, &iLabelX3});
 
-  // Bars: caption and value on one line, the bar across the whole column
-  // below them.
-  struct BarRow {
-    platform::GaugeLabel& caption;
-    const char* text;
-    platform::LinearGauge& bar;
-    platform::GaugeLabel& value;
-  };
-  const BarRow bars[] = {{CHTLabel[7], "VOLTS", VoltageGuage, VoltageLabel},
-                         {CHTLabel[9], "AMPS", AmpsGuage, AmpsLabel},
-                         {CHTLabel[6], "PRES", FuelPresGuage, FuelPresLabel},
-                         {CHTLabel[8], "FLOW", FuelFlowGuage, FuelFlowLabel}};
-  int top = 4560;
-  for (const BarRow& b : bars) {
-    b.caption.setGeometry(5640, top + 45, 1500, 315);
-    fixedText(b.caption, b.text);
-    b.caption.setAlignment(platform::Alignment::Left);
-    b.value.setGeometry(8280, top, 1560, 405);
-    value(b.value);
-    b.value.setAlignment(platform::Alignment::Right);
-    b.bar.setGeometry(5640, top + 420, 4200, 600);
-    style::engineBar(b.bar);
-    b.bar.setTickMajorCount(3);
-    top += 1080;
+  for (platform::LinearGauge* bar : {&VoltageGuage, &AmpsGuage, &FuelPresGuage, &FuelFlowGuage}) {
+    style::engineBar(*bar);
+    bar->setTickMajorCount(3);
   }
   style::scale(VoltageGuage, 0, 20, {Red, Yellow, Green, Yellow, Red}, {9, 12, 16, 18});
   style::scale(AmpsGuage, -60, 60, {Red, Yellow, Green, Yellow, Red}, {-2, 2, 50, 55});
   style::scale(FuelPresGuage, 0, 10, {Red, Yellow, Green, Yellow, Red}, {2, 3, 9, 9});
   style::scale(FuelFlowGuage, 0, 15, {Red, Yellow, Green, Yellow, Red}, {1, 2, 14, 14});
-  style::toolTip("Fuel Flow - Gallons Per Hour", {&FuelFlowLabel, &CHTLabel[8]});
-  style::toolTip("Fuel Pressure - PSI", {&FuelPresLabel, &CHTLabel[6]});
 
-  // Cylinders: EGT values above, one colour bar per cylinder, CHT values below.
-  iLabelX11.setGeometry(10080, 4560, 4680, 315);
-  fixedText(iLabelX11, "EGT");
-  iLabelX11.setToolTip("Exhaust Gas Temperature - Deg F");
-  for (int i = 0; i <= 5; ++i) {
-    const int column = 10080 + i * 780;
-    EGTLabel[i].setGeometry(column + 30, 4920, 720, 315);
-    value(EGTLabel[i], 9.75);
-    EGTLabel[i].setToolTip("Exhaust Gas Temperature - Deg F");
-    platform::LinearGauge& bar = CHTGuage[i];
-    bar.setGeometry(column + 30, 5280, 720, 2880);
+  for (platform::LinearGauge& bar : CHTGuage) {
     style::scale(bar, 0, 100);
     style::cylinderBar(bar);
-    CHTLabel[i].setGeometry(column + 30, 8220, 720, 315);
-    value(CHTLabel[i], 9.75);
-    CHTLabel[i].setToolTip("Cylinder Head Temperature - Deg F");
   }
-  iLabelX10.setGeometry(10080, 8580, 4680, 315);
-  fixedText(iLabelX10, "CHT");
-  iLabelX10.setToolTip("Cylinder Head Temperature - Deg F");
 
-  FilePlaybackMode.setGeometry(3600, 9000, 7800, 495);
-  FilePlaybackMode.setCaption("FILE PLAYBACK MODE");
-  FilePlaybackMode.setBackColor(platform::color::Orange);
-  FilePlaybackMode.setFont(style::readoutFont(12));
   FilePlaybackMode.setVisible(false);
-
-  Command1.setCaption("MAIN");
-  Command2.setCaption("EFIS");
-  Command3.setCaption("GPS");
-  Command4.setCaption("ENGINE");
-  Command5.setCaption("ADC");
-  Command6.setCaption("HIDE");
-  style::buttonRow({&Command1, &Command2, &Command3, &Command4, &Command5, &Command6}, 1500, 9720);
 }
 
 }  // namespace screens

@@ -1,46 +1,100 @@
 #pragma once
-// Look shared by the instrument screens: black panels, large readouts, plain
-// white captions and one row of screen buttons along the bottom.
+// Look shared by the instrument screens: black panels, large readouts in bold
+// Arial, plain white captions, one row of screen buttons along the bottom,
+// and the scales and bars of their gauges.
 
 #include <initializer_list>
 #include <string_view>
 
 #include "platform/gauges.h"
+#include "platform/layout.h"
+#include "screens/setup_support.h"
 
 namespace screens::style {
 
-inline platform::Font readoutFont(double size = 14) {
-  return {"Arial", size, true, false, false};
+// Readouts by size, captions (also the screen buttons and the smallest
+// readouts), the marks beside a scale and the scale of a cylinder bar.
+inline const platform::Font kLargeReadoutFont{"Arial", 16, true, false, false};
+inline const platform::Font kReadoutFont{"Arial", 14, true, false, false};
+inline const platform::Font kMediumReadoutFont{"Arial", 12, true, false, false};
+inline const platform::Font kSmallReadoutFont{"Arial", 11, true, false, false};
+inline const platform::Font kCaptionFont{"Arial", 9.75, true, false, false};
+inline const platform::Font kScaleMarkFont{"Arial", 8.25, true, false, false};
+inline const platform::Font kCylinderScaleFont{"Arial", 6.75, true, false, false};
+
+// A plain white caption label on the black panel, centred or from the left.
+inline constexpr platform::Look kCaption{.foreColor = platform::color::White,
+                                         .backColor = platform::color::Black,
+                                         .alignment = platform::Alignment::Center};
+inline constexpr platform::Look kLeftCaption{.foreColor = platform::color::White,
+                                             .backColor = platform::color::Black,
+                                             .alignment = platform::Alignment::Left};
+// A frame that groups gauges on the black panel, with or without its border.
+inline constexpr platform::Look kPanel{
+    .foreColor = platform::color::White, .backColor = platform::color::Black, .border = true};
+inline constexpr platform::Look kBorderlessPanel{
+    .foreColor = platform::color::White, .backColor = platform::color::Black, .border = false};
+// Gauge labels standing from one side.
+inline constexpr platform::Look kLeftAligned{.alignment = platform::Alignment::Left};
+inline constexpr platform::Look kRightAligned{.alignment = platform::Alignment::Right};
+
+// The screen buttons along the bottom: all of one size, a gap between them.
+inline constexpr int kButtonWidth = 1800, kButtonHeight = 495, kButtonPitch = kButtonWidth + 240;
+
+// The row of screen buttons, relative to its left end: the same five on
+// every screen that has the row, with ADC at the fifth place, or on the
+// Grand Rapids screens a second MAIN there and ADC last.
+// clang-format off
+template <class S>
+inline constexpr platform::LayoutRow<S> kScreenButtons[] = {
+    {platform::ctl<&S::Command1>, nullptr, 0, 0, kButtonWidth, kButtonHeight, "MAIN", {}, nullptr, &kCaptionFont},
+    {platform::ctl<&S::Command2>, nullptr, kButtonPitch, 0, kButtonWidth, kButtonHeight, "EFIS", {}, nullptr, &kCaptionFont},
+    {platform::ctl<&S::Command3>, nullptr, 2 * kButtonPitch, 0, kButtonWidth, kButtonHeight, "GPS", {}, nullptr, &kCaptionFont},
+    {platform::ctl<&S::Command4>, nullptr, 3 * kButtonPitch, 0, kButtonWidth, kButtonHeight, "ENGINE", {}, nullptr, &kCaptionFont},
+    {platform::ctl<&S::Command6>, nullptr, 5 * kButtonPitch, 0, kButtonWidth, kButtonHeight, "HIDE", {}, nullptr, &kCaptionFont},
+};
+template <class S>
+inline constexpr platform::LayoutRow<S> kAdcButton[] = {
+    {platform::ctl<&S::Command5>, nullptr, 4 * kButtonPitch, 0, kButtonWidth, kButtonHeight, "ADC", {}, nullptr, &kCaptionFont},
+};
+template <class S>
+inline constexpr platform::LayoutRow<S> kGrandRapidsButtons[] = {
+    {platform::ctl<&S::Command5>, nullptr, 4 * kButtonPitch, 0, kButtonWidth, kButtonHeight, "MAIN", "Return to MAIN screen", nullptr, &kCaptionFont},
+    {platform::ctl<&S::Command7>, nullptr, 6 * kButtonPitch, 0, kButtonWidth, kButtonHeight, "ADC", {}, nullptr, &kCaptionFont},
+};
+// clang-format on
+
+// The row of screen buttons, from its left end at top.
+template <class S>
+void layoutScreenButtons(S& s, int left, int top) {
+  platform::applyLayout(s, kScreenButtons<S>, left, top);
+  platform::applyLayout(s, kAdcButton<S>, left, top);
 }
-inline platform::Font captionFont(double size = 9.75) {
-  return {"Arial", size, true, false, false};
-}
-inline platform::Font buttonFont() {
-  return {"Arial", 9.75, true, false, false};
+template <class S>
+void layoutGrandRapidsButtons(S& s, int left, int top) {
+  platform::applyLayout(s, kScreenButtons<S>, left, top);
+  platform::applyLayout(s, kGrandRapidsButtons<S>, left, top);
 }
 
-// A plain caption label on a black panel.
-inline void caption(platform::Label& label, std::string_view text,
-                    platform::Alignment align = platform::Alignment::Center) {
-  label.setCaption(text);
-  label.setBackColor(platform::color::Black);
-  label.setForeColor(platform::color::White);
-  label.setAlignment(align);
-  label.setFont(captionFont());
-}
+// The airspeed dial and altimeter that the Grand Rapids engine monitor feeds,
+// side by side at the top left, each over its readout.
+inline constexpr std::string_view kGrandRapidsAltitudeTip = "Altitude and Berometer setting from GR";
+// clang-format off
+template <class S>
+inline constexpr platform::LayoutRow<S> kGrandRapidsFlightDials[] = {
+    {platform::ctl<&S::AirspeedGuage>, nullptr, 240, 120, 3600, 3600, {}, "Airspeed from GR"},
+    {platform::ctl<&S::AirspeedLabel>, nullptr, 840, 3780, 2400, 435, {}, {}, nullptr, &kReadoutFont},
+    {platform::ctl<&S::AltitudeGuage>, nullptr, 4080, 120, 3600, 3600, {}, kGrandRapidsAltitudeTip},
+    {platform::ctl<&S::AltitudeLabel>, nullptr, 4680, 3780, 2400, 435, {}, {}, nullptr, &kReadoutFont},
+};
+// clang-format on
 
-// One tool tip for several controls.
-inline void toolTip(std::string_view text, std::initializer_list<platform::Control*> controls) {
-  for (platform::Control* c : controls) c->setToolTip(text);
-}
-
-// A frame that groups gauges on a black panel.
-inline void panel(platform::Frame& frame, std::string_view text, bool border = true) {
-  frame.setCaption(text);
-  frame.setBackColor(platform::color::Black);
-  frame.setForeColor(platform::color::White);
-  frame.setBorder(border);
-  frame.setFont(captionFont());
+// Lays the Grand Rapids flight dials out; until their set-up runs, the
+// airspeed dial shows the instrument settings' default marks.
+template <class S>
+void layoutGrandRapidsFlightDials(S& s) {
+  platform::applyLayout(s, kGrandRapidsFlightDials<S>);
+  setSpeedMarks(s.AirspeedGuage, kDefaultSpeedMarks);
 }
 
 // Scale and coloured bands of a dial or bar: colours low to high, one more
@@ -67,25 +121,14 @@ inline void engineBar(platform::LinearGauge& bar) {
   bar.setAdditionalPointerColor(1, kSameValueMarker);
 }
 
-// A cylinder bar: filled up to the CHT in its limit colour, its scale
-// labelled in a small font, the EGT on pointers 1 and 2.
+// A cylinder bar: filled up to the CHT in its limit colour, the EGT on
+// pointers 1 and 2; its scale is labelled in kCylinderScaleFont.
 inline void cylinderBar(platform::LinearGauge& bar) {
   bar.setPointerStyle(platform::PointerStyle::ColorBar);
   bar.setPointerColor(platform::color::Green);
-  bar.setFont(captionFont(6.75));
 }
 
 // &H408000, the first band of the manifold pressure and tachometer dials.
 inline constexpr platform::OleColor kSeaGreen = 0x408000;
-
-// Buttons side by side from left to right, all of one size.
-inline void buttonRow(std::initializer_list<platform::CommandButton*> buttons, int left, int top,
-                      int width = 1800, int height = 495, int gap = 240) {
-  for (platform::CommandButton* b : buttons) {
-    b->setGeometry(left, top, width, height);
-    b->setFont(buttonFont());
-    left += width + gap;
-  }
-}
 
 }  // namespace screens::style

@@ -85,12 +85,18 @@ void setClimbScale(platform::LinearGauge& tape, platform::ControlArray<platform:
   tape.setPositionMin(-v);
 }
 
+void setSpeedMarks(platform::AviationDial& dial, const SpeedMarks& marks) {
+  dial.setIndicatorMax(marks.indicatorMax);
+  dial.setVne(marks.vne);
+  dial.setVno(marks.vno);
+  dial.setVfe(marks.vfe);
+  dial.setVs1(marks.vs1);
+}
+
 void setSpeedMarks(platform::AviationDial& dial, const settings::form13& l) {
-  dial.setIndicatorMax(readLimit(l.AirspeedIndicatorSpeed[5]));
-  dial.setVne(readLimit(l.AirspeedIndicatorSpeed[4]));
-  dial.setVno(readLimit(l.AirspeedIndicatorSpeed[3]));
-  dial.setVfe(readLimit(l.AirspeedIndicatorSpeed[2]));
-  dial.setVs1(readLimit(l.AirspeedIndicatorSpeed[1]));
+  const auto& speed = l.AirspeedIndicatorSpeed;
+  setSpeedMarks(dial, {readLimit(speed[5]), readLimit(speed[4]), readLimit(speed[3]), readLimit(speed[2]),
+                       readLimit(speed[1])});
 }
 
 void startAltimeter(platform::AviationDial& dial, const Form5& data) {

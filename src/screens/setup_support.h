@@ -49,6 +49,14 @@ void setBands(platform::ScaledGauge& gauge, const platform::TextBox& max, const 
 void setClimbScale(platform::LinearGauge& tape, platform::ControlArray<platform::GaugeLabel>& fullScale,
                    platform::ControlArray<platform::GaugeLabel>& halfScale, const platform::TextBox& box);
 
+// The marks of an airspeed dial.
+struct SpeedMarks {
+  double indicatorMax, vne, vno, vfe, vs1;
+};
+// The marks the instrument settings hold until the configuration is applied:
+// the Grand Rapids airspeed dials show them until their set-up runs.
+inline constexpr SpeedMarks kDefaultSpeedMarks{240, 210, 140, 80, 60};
+void setSpeedMarks(platform::AviationDial& dial, const SpeedMarks& marks);
 // Indicator maximum, Vne, Vno, Vfe and Vs1 from the airspeed rows 5 to 1.
 void setSpeedMarks(platform::AviationDial& dial, const settings::form13& limits);
 
