@@ -97,7 +97,7 @@ def self_test():
     cases = [
         # (what, files {path: text}, allowed, expected finding fragments)
         ("a clean tree", {
-            "src/platform/numbers.h": '#include <string>\n#include "platform/vb.h"\n',
+            "src/platform/number_format.h": '#include <string>\n#include "platform/vb.h"\n',
             "src/platform/qt/view.cpp": '#include <QWidget>\n#include "platform/qt/view.h"\n',
             "src/app/main.cpp": '#include <QApplication>\n#include "shell/shell.h"\n',
             "src/devices/capture.h": '#include "app/app.h"\n#include "devices/serial_links.h"\n'

@@ -13,7 +13,7 @@
 #include "app/app.h"
 #include "platform/controls.h"
 #include "platform/failure_log.h"
-#include "platform/numbers.h"
+#include "platform/number_reading.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/loop_stats.h"
 #include "platform/qt/message_boxes.h"

@@ -7,7 +7,7 @@
 #include "config/config.h"
 #include "config/config_file.h"
 #include "platform/files.h"
-#include "platform/numbers.h"
+#include "platform/text_functions.h"
 #include "settings/form2.h"
 #include "shell/form1.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "platform/datetime.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 #include "shell/form1.h"
 
 namespace devices {

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 #include "screens/form4.h"
 
 namespace devices::dynon {

@@ -9,7 +9,7 @@
 #include "devices/dynon_captions.h"
 #include "devices/dynon_decoder.h"
 #include "devices/fixed_columns.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 #include "screens/dynon_gauges.h"
 #include "screens/form4.h"
 #include "screens/screens.h"

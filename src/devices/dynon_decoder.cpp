@@ -7,7 +7,6 @@
 #include "app/app.h"
 #include "devices/dynon_captions.h"
 #include "devices/fixed_columns.h"
-#include "platform/numbers.h"
 #include "platform/vb.h"
 #include "screens/dynon_gauges.h"
 #include "screens/form4.h"

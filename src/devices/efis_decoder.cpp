@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "devices/fixed_columns.h"
-#include "platform/numbers.h"
+#include "platform/number_reading.h"
 #include "recorder/recorder.h"
 #include "recorder/recorder_control.h"
 #include "screens/efis_display.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/numbers.h"
+#include "platform/number_reading.h"
 
 namespace devices::columns {
 

@@ -7,7 +7,8 @@
 
 #include "app/app.h"
 #include "devices/gps_sentences.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_reading.h"
 #include "screens/form9.h"
 #include "settings/form13.h"
 #include "settings/form2.h"

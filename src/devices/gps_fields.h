@@ -24,7 +24,8 @@
 
 #include "app/shared_state.h"
 #include "platform/controls.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_reading.h"
 
 namespace devices::gps {
 

@@ -14,7 +14,7 @@
 #include "devices/gps_decoder.h"
 #include "devices/gps_sentences.h"
 #include "platform/files.h"
-#include "platform/numbers.h"
+#include "platform/number_reading.h"
 #include "screens/form21.h"
 #include "screens/form9.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/app.h"
 #include "devices/gr_field_texts.h"
-#include "platform/numbers.h"
+#include "platform/text_functions.h"
 #include "platform/vb.h"
 #include "screens/engine_limits.h"
 #include "screens/form11.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 
 namespace devices {
 

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "app/app.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_reading.h"
 #include "settings/form13.h"
 #include "shell/form1.h"
 

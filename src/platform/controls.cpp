@@ -4,7 +4,7 @@
 #include <exception>
 #include <functional>
 
-#include "platform/numbers.h"
+#include "platform/number_reading.h"
 #include "platform/screen.h"
 
 namespace platform {

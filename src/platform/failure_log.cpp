@@ -1,6 +1,6 @@
 #include "platform/failure_log.h"
 
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 
 namespace platform {
 

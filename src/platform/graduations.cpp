@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 
 namespace platform {
 

@@ -10,7 +10,9 @@
 #include <string_view>
 
 #include "platform/files.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_reading.h"
+#include "platform/text_functions.h"
 
 extern char** environ;
 

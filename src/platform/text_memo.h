@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 
 namespace platform {
 

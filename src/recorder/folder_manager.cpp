@@ -5,7 +5,8 @@
 
 #include "app/app.h"
 #include "platform/files.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_reading.h"
 #include "recorder/form6.h"
 #include "shell/form1.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "platform/files.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 #include "recorder/form15.h"
 #include "recorder/form7.h"
 #include "recorder/loaded_files.h"

@@ -1,5 +1,6 @@
 #include "recorder/record_columns.h"
 
+#include "platform/number_format.h"
 #include "screens/form4.h"
 #include "screens/form5.h"
 #include "shell/form1.h"

@@ -13,7 +13,7 @@
 
 #include "app/shared_state.h"
 #include "platform/controls.h"
-#include "platform/numbers.h"
+#include "platform/text_functions.h"
 
 namespace shell {
 class Form1;

@@ -12,7 +12,7 @@
 #include "app/app.h"
 #include "platform/datetime.h"
 #include "platform/files.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 #include "recorder/record_columns.h"
 #include "recorder/record_file.h"
 #include "screens/form4.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/app.h"
-#include "platform/numbers.h"
+#include "platform/number_reading.h"
 #include "platform/text_memo.h"
 #include "platform/vb.h"
 #include "screens/engine_limits.h"

@@ -5,7 +5,8 @@
 #include <numbers>
 
 #include "app/app.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_reading.h"
 #include "screens/form8.h"
 #include "settings/form13.h"
 #include "settings/form2.h"

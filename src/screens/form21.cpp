@@ -1,6 +1,6 @@
 #include "screens/form21.h"
 
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 #include "screens/data_screen_layout.h"
 
 namespace screens {

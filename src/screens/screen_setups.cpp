@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/app.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 #include "screens/form12.h"
 #include "screens/form21.h"
 #include "screens/form4.h"

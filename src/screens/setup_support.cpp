@@ -7,7 +7,8 @@
 
 #include "app/app.h"
 #include "platform/gauges.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_reading.h"
 #include "screens/form5.h"
 #include "settings/form13.h"
 

@@ -13,7 +13,7 @@
 #include "devices/mode_c.h"
 #include "devices/serial_links.h"
 #include "platform/files.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 #include "recorder/folder_manager.h"
 #include "recorder/record_file.h"
 #include "recorder/recorder.h"

@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 #include "app/app.h"
-#include "platform/numbers.h"
+#include "platform/text_functions.h"
 #include "screens/form20.h"
 #include "screens/form21.h"
 #include "screens/form4.h"

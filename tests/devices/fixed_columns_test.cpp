@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "platform/numbers.h"
+#include "platform/number_reading.h"
 #include "platform/vb.h"
 
 namespace {

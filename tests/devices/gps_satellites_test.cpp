@@ -7,7 +7,7 @@
 
 #include "devices/devices.h"
 #include "devices/gps_decoder.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 #include "screens/form21.h"
 #include "screens/form9.h"
 #include "screens/screen_setups.h"

@@ -18,7 +18,7 @@
 #include "app/app.h"
 #include "devices/devices.h"
 #include "devices/gr_decoder.h"
-#include "platform/numbers.h"
+#include "platform/number_reading.h"
 #include "screens/form11.h"
 #include "screens/form5.h"
 #include "settings/form2.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "config/config_file.h"
 #include "devices/devices.h"
 #include "devices/serial_links.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 #include "screens/form4.h"
 #include "screens/form5.h"
 #include "shell/form1.h"

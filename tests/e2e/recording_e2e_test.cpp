@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 
 namespace {
 

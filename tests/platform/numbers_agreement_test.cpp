@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 
 namespace {
 

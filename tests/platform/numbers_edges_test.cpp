@@ -8,7 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_reading.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
-#include "platform/numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_reading.h"
+#include "platform/text_functions.h"
 
 #include <gtest/gtest.h>
 

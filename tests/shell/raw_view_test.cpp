@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/numbers.h"
 #include "screens/form20.h"
 #include "screens/form21.h"
 #include "screens/form4.h"

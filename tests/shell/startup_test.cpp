@@ -9,7 +9,7 @@
 
 #include "devices/devices.h"
 #include "devices/serial_links.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 #include "recorder/recorder.h"
 #include "recorder/recorder_control.h"
 #include "screens/form21.h"

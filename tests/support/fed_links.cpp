@@ -2,7 +2,7 @@
 
 #include "devices/devices.h"
 #include "devices/serial_links.h"
-#include "platform/numbers.h"
+#include "platform/number_reading.h"
 #include "settings/form2.h"
 
 namespace testsupport {

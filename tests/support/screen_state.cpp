@@ -10,7 +10,8 @@
 
 #include "platform/controls.h"
 #include "platform/gauges.h"
-#include "platform/numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_reading.h"
 #include "support/test_platform.h"
 
 namespace testsupport {

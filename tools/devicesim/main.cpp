@@ -28,7 +28,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_reading.h"
 #include "tools/devicesim/records.h"
 
 namespace {

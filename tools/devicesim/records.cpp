@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 
 namespace devicesim {
 

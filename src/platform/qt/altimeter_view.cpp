@@ -8,7 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 #include "platform/qt/dial_widget.h"
 
 namespace platform::qt {

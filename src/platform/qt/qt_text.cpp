@@ -4,7 +4,7 @@
 #include <QFontDatabase>
 #include <QHash>
 
-#include "platform/numbers.h"
+#include "platform/text_functions.h"
 
 namespace platform::qt {
 

@@ -11,8 +11,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 #include "platform/qt/gauge_parts.h"
+#include "platform/text_functions.h"
 
 namespace platform::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/numbers.h"
+#include "platform/number_format.h"
 
 #include <algorithm>
 #include <array>
@@ -7,19 +7,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
-#include <system_error>
 #include <utility>
 
-#include "platform/vb.h"
+#include "platform/number_reading.h"
+#include "platform/powers_of_ten.h"
 
 namespace platform {
 
 namespace {
 
-constexpr bool isBlank(char c) {
-  return c == ' ' || c == '\t';
-}
 constexpr bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -27,15 +23,6 @@ constexpr bool isDigit(char c) {
 constexpr bool isPlaceholder(char c) {
   return c == '0' || c == '#';
 }
-
-// Powers of ten that a double holds exactly.
-constexpr std::array<double, 23> kExactPow10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// Significant digits kept when reading; anything beyond only decides the
-// rounding, through one sticky digit.
-constexpr int kMaxReadDigits = 100;
 
 // A non-negative decimal value: digits (no leading zeros, no trailing zeros)
 // with the decimal point after `point` of them, so 4807.038 is "4807038" with
@@ -464,182 +451,7 @@ std::string decimalText(const Decimal& d, int significant) {
   return std::string(buf, w);
 }
 
-// The common case of readNumber after its sign: digits with at most one
-// point, no blank inside, at most 15 significant digits. False leaves the text
-// to the general reading.
-bool readPlainNumber(const char* p, const char* end, double& value) {
-  std::uint64_t m = 0;
-  int significant = 0;  // digits from the first that is not 0 on
-  int exp10 = 0;
-  for (; p < end && isDigit(*p); ++p) {
-    m = m * 10 + static_cast<std::uint64_t>(*p - '0');
-    if (m != 0) ++significant;
-  }
-  if (p < end && *p == '.') {
-    for (++p; p < end && isDigit(*p); ++p) {
-      m = m * 10 + static_cast<std::uint64_t>(*p - '0');
-      if (m != 0) ++significant;
-      --exp10;
-    }
-  }
-  // Blanks inside the number and longer numbers take the general way.
-  if (significant > 15 || exp10 < -22 || (p < end && isBlank(*p))) return false;
-  value = static_cast<double>(m);
-  if (exp10 != 0 && m != 0) value /= kExactPow10[static_cast<std::size_t>(-exp10)];
-  return true;
-}
-
-// readNumber from the first character after the sign: blanks inside the
-// number, many digits, a power of ten beyond the exact ones.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-[[gnu::noinline]] double readGeneralNumber(const char* p, const char* end, bool negative) {
-  char digits[kMaxReadDigits + 1];
-  int count = 0;        // significant digits kept
-  int exp10 = 0;        // value = digits x 10^exp10
-  bool sticky = false;  // a dropped digit was not zero
-  bool seenDigit = false;
-  bool seenPoint = false;
-  std::uint64_t m = 0;  // the first 15 significant digits as a whole number
-  for (; p < end; ++p) {
-    const char c = *p;
-    if (isBlank(c)) continue;
-    if (c == '.') {
-      if (seenPoint) break;
-      seenPoint = true;
-      continue;
-    }
-    if (!isDigit(c)) break;
-    seenDigit = true;
-    if (count == 0 && c == '0') {
-      if (seenPoint) --exp10;
-      continue;
-    }
-    if (count < kMaxReadDigits) {
-      if (count < 15) m = m * 10 + static_cast<std::uint64_t>(c - '0');
-      digits[count++] = c;
-      if (seenPoint) --exp10;
-    } else {
-      if (!seenPoint) ++exp10;
-      if (c != '0') sticky = true;
-    }
-  }
-  if (!seenDigit || count == 0) return 0.0;
-
-  double value = 0;
-  if (count <= 15 && exp10 >= -22 && exp10 <= 22) {
-    // Both the digits and the power of ten are exact, so one operation gives
-    // the correctly rounded value.
-    value = static_cast<double>(m);
-    if (exp10 < 0)
-      value /= kExactPow10[static_cast<std::size_t>(-exp10)];
-    else
-      value *= kExactPow10[static_cast<std::size_t>(exp10)];
-  } else {
-    char buf[kMaxReadDigits + 16];
-    int n = 0;
-    std::memcpy(buf, digits, static_cast<std::size_t>(count));
-    n = count;
-    if (sticky) {
-      buf[n++] = '1';
-      --exp10;
-    }
-    buf[n++] = 'e';
-    auto res = std::to_chars(buf + n, buf + sizeof buf, exp10);
-    auto parsed = std::from_chars(buf, res.ptr, value);
-    if (parsed.ec == std::errc::result_out_of_range)
-      value = exp10 > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  }
-  return negative ? -value : value;
-}
-
 }  // namespace
-
-double readNumber(std::string_view text) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p < end && isBlank(*p)) ++p;
-  bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  if (double plain = 0; readPlainNumber(p, end, plain)) return negative && plain != 0 ? -plain : plain;
-  return readGeneralNumber(p, end, negative);
-}
-
-bool isNumberText(std::string_view text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n && isBlank(text[i])) ++i;
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  bool digit = false;
-  bool point = false;
-  for (; i < n; ++i) {
-    if (isDigit(text[i])) {
-      digit = true;
-    } else if (text[i] == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  while (i < n && isBlank(text[i])) ++i;
-  return digit && i == n;
-}
-
-std::uint64_t readHex(std::string_view text, int* digits) {
-  // The value of each hexadecimal digit character, -1 for any other.
-  static constexpr std::array<std::int8_t, 256> kHexDigit = [] {
-    std::array<std::int8_t, 256> t{};
-    t.fill(-1);
-    for (std::size_t c = 0; c < 10; ++c) t['0' + c] = static_cast<std::int8_t>(c);
-    for (std::size_t c = 0; c < 6; ++c) {
-      t['A' + c] = static_cast<std::int8_t>(10 + c);
-      t['a' + c] = static_cast<std::int8_t>(10 + c);
-    }
-    return t;
-  }();
-  std::uint64_t v = 0;
-  int n = 0;
-  for (char c : text) {
-    if (n == 16) break;
-    const std::int8_t d = kHexDigit[static_cast<unsigned char>(c)];
-    if (d < 0) break;
-    v = (v << 4) | static_cast<std::uint64_t>(d);
-    ++n;
-  }
-  if (digits) *digits = n;
-  return v;
-}
-
-double roundHalfEven(double v) {
-  if (!std::isfinite(v)) return v;
-  // From 2^52 up every double is a whole number.
-  if (!(std::fabs(v) < 4503599627370496.0)) return v;
-  const auto whole = static_cast<std::int64_t>(v);         // toward zero
-  const double fraction = v - static_cast<double>(whole);  // exact
-  std::int64_t r = whole;
-  if (fraction > 0.5 || (fraction == 0.5 && (whole & 1) != 0))
-    ++r;
-  else if (fraction < -0.5 || (fraction == -0.5 && (whole & 1) != 0))
-    --r;
-  // A value that rounds to zero keeps its sign, as -0.3 gives -0.
-  return r == 0 ? std::copysign(0.0, v) : static_cast<double>(r);
-}
-
-std::int16_t toInt16(double v) {
-  // A whole number in range, the usual case, is its own result.
-  if (v >= -32768.0 && v <= 32767.0) {
-    const auto whole = static_cast<std::int32_t>(v);
-    if (static_cast<double>(whole) == v) return static_cast<std::int16_t>(whole);
-  }
-  const double r = roundHalfEven(v);
-  if (!(r >= -32768.0 && r <= 32767.0)) throw RunError(err::Overflow, "Overflow");
-  return static_cast<std::int16_t>(r);
-}
-
-std::int32_t toInt32(double v) {
-  const double r = roundHalfEven(v);
-  if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw RunError(err::Overflow, "Overflow");
-  return static_cast<std::int32_t>(r);
-}
 
 std::string formatNumber(double v, std::string_view pattern) {
   if (!std::isfinite(v)) return nonFiniteText(v);
@@ -728,121 +540,6 @@ std::string numberText(std::uint64_t v) {
   std::array<char, 24> buf{};
   auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
   return std::string(buf.data(), res.ptr);
-}
-
-void appendHexDigits(std::string& out, std::uint64_t v, int minDigits) {
-  char buf[16];
-  int n = 0;
-  do {
-    buf[n++] = kHexDigits[v & 15];
-    v >>= 4;
-  } while (v != 0);
-  for (int k = n; k < minDigits; ++k) out.push_back('0');
-  while (n > 0) out.push_back(buf[--n]);
-}
-
-std::string leftText(std::string_view s, std::int64_t n) {
-  if (n < 0) throw RunError(err::InvalidCall, "Invalid procedure call or argument");
-  return std::string(
-      s.substr(0, static_cast<std::size_t>(std::min<std::int64_t>(n, static_cast<std::int64_t>(s.size())))));
-}
-
-std::string rightText(std::string_view s, std::int64_t n) {
-  if (n < 0) throw RunError(err::InvalidCall, "Invalid procedure call or argument");
-  const auto size = static_cast<std::int64_t>(s.size());
-  const std::int64_t take = std::min(n, size);
-  return std::string(s.substr(static_cast<std::size_t>(size - take)));
-}
-
-std::string midText(std::string_view s, std::int64_t start, std::int64_t n) {
-  if (start < 1) throw RunError(err::InvalidCall, "Invalid procedure call or argument");
-  const auto size = static_cast<std::int64_t>(s.size());
-  if (start > size) return {};
-  const std::int64_t from = start - 1;
-  const std::int64_t avail = size - from;
-  const std::int64_t take = n < 0 ? avail : std::min(n, avail);
-  return std::string(s.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(take)));
-}
-
-std::string trimText(std::string_view s) {
-  std::size_t b = 0;
-  std::size_t e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return std::string(s.substr(b, e - b));
-}
-
-void appendTabField(std::string& line, std::string_view field) {
-  const std::size_t at = line.size();
-  line += field;
-  for (std::size_t i = at; i < line.size(); ++i)
-    if (line[i] == '\t' || line[i] == '\r' || line[i] == '\n') line[i] = ' ';
-  line += '\t';
-}
-
-std::string upperText(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
-namespace {
-
-// True when the bytes are well-formed UTF-8 (no overlong forms, no
-// surrogates, nothing above U+10FFFF).
-bool validUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    int more;
-    unsigned min;
-    unsigned cp;
-    if ((c & 0xE0) == 0xC0) {
-      more = 1, min = 0x80, cp = c & 0x1Fu;
-    } else if ((c & 0xF0) == 0xE0) {
-      more = 2, min = 0x800, cp = c & 0x0Fu;
-    } else if ((c & 0xF8) == 0xF0) {
-      more = 3, min = 0x10000, cp = c & 0x07u;
-    } else {
-      return false;
-    }
-    if (i + static_cast<std::size_t>(more) >= s.size()) return false;
-    for (int k = 1; k <= more; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((d & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3Fu);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += static_cast<std::size_t>(more) + 1;
-  }
-  return true;
-}
-
-// Each byte one Latin-1 character, re-coded as UTF-8.
-std::string latin1ToUtf8(std::string_view s) {
-  std::string out;
-  out.reserve(s.size() + s.size() / 8);
-  for (char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      out += ch;
-    } else {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
-std::string utf8OrLatin1(std::string_view bytes) {
-  return validUtf8(bytes) ? std::string(bytes) : latin1ToUtf8(bytes);
 }
 
 }  // namespace platform

@@ -1,41 +1,16 @@
 #pragma once
-// The number and text rules every subsystem uses: reading numbers from text,
-// storing into 16- and 32-bit integers, display patterns and number text.
-// Nobody else calls strtod, stoi or printf for these.
+// Number text as every subsystem shows and writes it: display patterns
+// ("##0.0", "00:00.0000") and the plain text of a number. Nobody else calls
+// printf or to_string for these.
 
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 namespace platform {
-
-// Leading decimal number of a text: blanks (spaces and tabs) ignored anywhere
-// before and inside it, optional sign, digits, at most one decimal point, no
-// exponent; text that does not begin with a number reads 0.
-// "29.X2" reads 29, "." reads 0, " 1 2.5" reads 12.5, "-.5" reads -0.5.
-double readNumber(std::string_view text);
-// True when the whole text, blanks around it aside, is one decimal number of
-// that form (optional sign, digits, at most one decimal point, at least one
-// digit). A field formatted "as text" stays unchanged when this is false.
-bool isNumberText(std::string_view text);
-
-// Hexadecimal digits 0-9, A-F (a-f too) from the start of the text; reading
-// stops at the first other character. Returns the unsigned value of the digits
-// read (at most 16 digits count) and, through digits, how many were read.
-std::uint64_t readHex(std::string_view text, int* digits = nullptr);
-
-// Storing into a 16-bit integer: round half to even; a value outside
-// -32768..32767 (or not a number) throws RunError 6 "Overflow".
-// 2.5 gives 2, 3.5 gives 4, 40000 fails.
-std::int16_t toInt16(double v);
-// The same for 32-bit integers.
-std::int32_t toInt32(double v);
-// Round half to even to a whole number in double, no range check.
-double roundHalfEven(double v);
 
 // Formats a number by a display pattern of "0" (digit always shown), "#" (digit
 // shown when significant), "," (thousands separator), "." (decimal point) and
@@ -163,43 +138,5 @@ std::string formatNumberGeneral(double v, std::string_view pattern);
 std::string formatNumberGeneral(float v, std::string_view pattern);
 std::string numberTextGeneral(double v);
 std::string numberTextGeneral(float v);
-
-// Appends v in upper-case hexadecimal digits, at least minDigits of them
-// (leading zeros fill up): 254 gives "FE", 0 gives "0", 5 with two digits "05".
-// Whether a finite double lies beyond what a single can hold (an infinity or
-// NaN is not: it converts to a single of its own kind).
-inline bool beyondSingle(double v) {
-  constexpr double kLargestSingle = std::numeric_limits<float>::max();
-  return v > kLargestSingle || v < -kLargestSingle;
-}
-
-inline constexpr char kHexDigits[] = "0123456789ABCDEF";
-void appendHexDigits(std::string& out, std::uint64_t v, int minDigits);
-inline void appendHex(std::string& out, std::uint64_t v, int minDigits = 1) {
-  // A byte, the usual case, in one or two digits.
-  if (v >= 256 || minDigits > 2) return appendHexDigits(out, v, minDigits);
-  if (v >= 16 || minDigits == 2) out.push_back(kHexDigits[v >> 4]);
-  out.push_back(kHexDigits[v & 15]);
-}
-
-// Texts of one-byte characters.
-std::string leftText(std::string_view s, std::int64_t n);
-std::string rightText(std::string_view s, std::int64_t n);
-// Characters from 1-based position start, n of them (n < 0: to the end); a
-// start beyond the end gives "". A start below 1 throws RunError 5.
-std::string midText(std::string_view s, std::int64_t start, std::int64_t n = -1);
-std::string trimText(std::string_view s);
-std::string upperText(std::string_view s);
-
-// Bytes as the UTF-8 text the controls hold: well-formed UTF-8 (no overlong
-// form, no surrogate, nothing above U+10FFFF) as it is; anything else one
-// byte as one Latin-1 character, as a program that keeps one byte per letter
-// wrote it (a configuration file, raw device bytes).
-std::string utf8OrLatin1(std::string_view bytes);
-
-// Appends one field of a tab-separated line and its closing TAB. A TAB, CR or
-// LF inside the field is written as one blank, so a field never adds a
-// column or breaks its line, whatever bytes a decoder put into it.
-void appendTabField(std::string& line, std::string_view field);
 
 }  // namespace platform
