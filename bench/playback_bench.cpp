@@ -21,6 +21,7 @@
 
 #include "app/app.h"
 #include "bench_files.h"
+#include "platform/paths.h"
 #include "recorder/loaded_files.h"
 #include "recorder/loaders.h"
 #include "recorder/playback.h"

@@ -22,6 +22,7 @@
 #include "fuzz_app.h"
 #include "platform/controls.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "recorder/loaded_files.h"
 #include "recorder/loaders.h"
 #include "recorder/playback.h"

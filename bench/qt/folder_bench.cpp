@@ -17,6 +17,8 @@
 
 #include "app/app.h"
 #include "bench_files.h"
+#include "platform/files.h"
+#include "platform/folder_entries.h"
 #include "platform/qt/screen_window.h"
 #include "qt/qt_bench_main.h"
 #include "recorder/folder_manager.h"

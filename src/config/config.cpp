@@ -2,7 +2,8 @@
 
 #include "app/app.h"
 #include "config/config_file.h"
-#include "platform/files.h"
+#include "platform/new_files.h"
+#include "platform/paths.h"
 #include "shell/form1.h"
 
 namespace config {

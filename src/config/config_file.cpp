@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "devices/devices.h"
 #include "devices/serial_links.h"
-#include "platform/files.h"
+#include "platform/file_errors.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
 #include "platform/text_functions.h"

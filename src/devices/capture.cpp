@@ -2,7 +2,10 @@
 
 #include "app/app.h"
 #include "platform/datetime.h"
+#include "platform/file_errors.h"
+#include "platform/files.h"
 #include "platform/number_format.h"
+#include "platform/paths.h"
 #include "shell/form1.h"
 
 namespace devices {

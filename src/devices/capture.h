@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/appending.h"
 #include "platform/services.h"
 
 class App;

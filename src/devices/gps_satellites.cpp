@@ -15,6 +15,7 @@
 #include "devices/gps_sentences.h"
 #include "platform/files.h"
 #include "platform/number_reading.h"
+#include "platform/paths.h"
 #include "screens/form21.h"
 #include "screens/form9.h"
 

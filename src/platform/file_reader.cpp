@@ -5,39 +5,28 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 #include <utility>
 
-#include "platform/files.h"
+#include "platform/file_errors.h"
+#include "platform/paths.h"
 
 namespace platform {
-
-namespace {
-
-[[noreturn]] void fail(int osError, const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  const bool folderMissing = osError == ENOENT && !folderExists(folder);
-  throw FileError(fileErrorNumber(std::error_code(osError, std::generic_category()), folderMissing), path);
-}
-
-}  // namespace
 
 FileReader::FileReader(const std::string& path) : path_(nativePath(path)) {
   int fd;
   do {
     fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) fail(errno, path_);
+  if (fd < 0) throwFileError(errno, path_);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int e = errno;
     ::close(fd);
-    fail(e, path_);
+    throwFileError(e, path_);
   }
   if (S_ISDIR(st.st_mode)) {
     ::close(fd);
-    fail(EISDIR, path_);
+    throwFileError(EISDIR, path_);
   }
   fd_ = fd;
   size_ = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
@@ -74,7 +63,7 @@ std::size_t FileReader::read(char* buffer, std::size_t n) {
   for (;;) {
     const ssize_t got = ::read(fd_, buffer, n);
     if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) fail(errno, path_);
+    if (errno != EINTR) throwFileError(errno, path_);
   }
 }
 

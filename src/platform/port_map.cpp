@@ -9,9 +9,11 @@
 #include <set>
 #include <string_view>
 
+#include "platform/file_errors.h"
 #include "platform/files.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
+#include "platform/paths.h"
 #include "platform/text_functions.h"
 
 extern char** environ;

@@ -4,7 +4,8 @@
 #include <array>
 
 #include "app/app.h"
-#include "platform/files.h"
+#include "platform/file_errors.h"
+#include "platform/folder_entries.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
 #include "recorder/form6.h"

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "app/app.h"
-#include "platform/files.h"
+#include "platform/file_errors.h"
 #include "platform/number_format.h"
+#include "platform/paths.h"
 #include "recorder/form15.h"
 #include "recorder/form7.h"
 #include "recorder/loaded_files.h"

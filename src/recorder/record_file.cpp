@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "app/app.h"
+#include "platform/appending.h"
 #include "platform/datetime.h"
+#include "platform/file_errors.h"
 #include "platform/files.h"
 #include "platform/number_format.h"
+#include "platform/paths.h"
 #include "recorder/record_columns.h"
 #include "recorder/record_file.h"
 #include "screens/form4.h"

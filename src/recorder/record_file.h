@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/appending.h"
+#include "platform/file_errors.h"
 #include "platform/services.h"
 
 class App;

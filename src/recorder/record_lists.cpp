@@ -7,7 +7,7 @@
 #include "app/app.h"
 #include "devices/devices.h"
 #include "devices/dynon_decoder.h"
-#include "platform/files.h"
+#include "platform/paths.h"
 #include "recorder/form15.h"
 #include "recorder/form7.h"
 #include "recorder/recorder.h"

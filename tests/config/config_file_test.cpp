@@ -11,7 +11,6 @@
 
 #include "config/config_file.h"
 #include "config_fixture.h"
-#include "platform/files.h"
 #include "support/faulty_files.h"
 
 namespace configtest {

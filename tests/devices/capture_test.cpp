@@ -10,7 +10,7 @@
 #include "app/app.h"
 #include "devices/devices.h"
 #include "devices/serial_links.h"
-#include "platform/files.h"
+#include "platform/paths.h"
 #include "settings/form2.h"
 #include "shell/form1.h"
 #include "support/faulty_files.h"

@@ -1,4 +1,9 @@
 #include "platform/files.h"
+#include "platform/appending.h"
+#include "platform/file_errors.h"
+#include "platform/folder_entries.h"
+#include "platform/new_files.h"
+#include "platform/paths.h"
 
 #include <gtest/gtest.h>
 

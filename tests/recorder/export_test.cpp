@@ -10,6 +10,9 @@
 
 #include "devices/devices.h"
 #include "devices/serial_links.h"
+#include "platform/files.h"
+#include "platform/folder_entries.h"
+#include "platform/paths.h"
 #include "playback_fixture.h"
 #include "recorder/export.h"
 #include "shell/lifecycle.h"

@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "platform/files.h"
+#include "platform/folder_entries.h"
 #include "recorder/folder_manager.h"
 #include "recorder/form6.h"
 #include "recorder/recorder.h"

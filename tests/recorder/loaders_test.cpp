@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
 #include "playback_fixture.h"
 #include "recorder/playback.h"
 #include "support/large_files.h"

@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "recorder/form15.h"
 #include "recorder/form7.h"
 #include "recorder/loaded_files.h"

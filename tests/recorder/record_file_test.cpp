@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_errors.h"
 #include "recorder/record_file.h"
 #include "recorder_fixture.h"
 #include "screens/form4.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/file_errors.h"
 #include "recorder/record_store.h"
 #include "support/record_reading.h"
 #include "support/test_platform.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "recorder/recorder_control.h"
 #include "recorder_fixture.h"
 

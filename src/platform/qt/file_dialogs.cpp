@@ -7,7 +7,7 @@
 #include <QFileDialog>
 #include <QStringList>
 
-#include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {

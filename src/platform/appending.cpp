@@ -1,0 +1,149 @@
+#include "platform/appending.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <system_error>
+#include <utility>
+
+#include "platform/file_errors.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace platform {
+
+namespace {
+
+// Cuts the file back to `size`; a file of the caller's own making goes again.
+bool cutBack(FileLayer& io, const std::string& path, int fd, std::int64_t size, bool created) {
+  bool ok;
+  if (fd >= 0) {
+    ok = io.truncate(fd, size) == 0;
+    io.close(fd);
+  } else {
+    // The file was closed already: open it again to cut it.
+    const int again = layerOpen(path, O_WRONLY | O_NOFOLLOW);
+    ok = again >= 0 && io.truncate(again, size) == 0;
+    if (again >= 0) io.close(again);
+  }
+  if (ok && created && size == 0) ::unlink(path.c_str());
+  return ok;
+}
+
+}  // namespace
+
+void appendBytes(const std::string& path, std::string_view data) {
+  const std::string p = nativePath(path);
+  FileLayer& io = fileLayer();
+  bool created = false;
+  // A link standing under the file's name is not followed (ELOOP): what is
+  // appended never goes to a file elsewhere.
+  constexpr int kAppend = O_WRONLY | O_APPEND | O_NOFOLLOW;
+  int fd = layerOpen(p, kAppend);
+  if (fd < 0 && errno == ENOENT) {
+    fd = layerOpen(p, kAppend | O_CREAT | O_EXCL);
+    created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = layerOpen(p, kAppend);
+  }
+  if (fd < 0) throwFileError(errno, p);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int e = errno;
+    io.close(fd);
+    throwFileError(e, p);
+  }
+  const std::int64_t before = st.st_size;
+  std::size_t written = 0;
+  int e = layerWriteAll(fd, data, written);
+  if (e == 0) {
+    if (io.close(fd) == 0) return;
+    // Whether the bytes reached the file is unknown: they are taken back.
+    e = errno;
+    fd = -1;
+  }
+  const std::size_t landed = cutBack(io, p, fd, before, created) ? 0 : written;
+  const std::error_code ec(e, std::generic_category());
+  throw FileError(fileErrorNumber(ec), p, landed);
+}
+
+// ---- Lines waiting for their file
+
+void PendingLines::appendTo(const std::string& path, std::string_view front) {
+  if (text_.empty()) return;
+  // Nothing goes before the rest of a line begun in the file.
+  if (begun_) front = {};
+  text_.insert(0, front);
+  try {
+    appendBytes(path, text_);
+  } catch (const FileError& e) {
+    const std::size_t landed = std::min(e.landed(), text_.size());
+    // The lines put in front were for this write only, unless a part of
+    // them is in the file now: then the rest stays, to finish it.
+    if (landed == 0) text_.erase(0, front.size());
+    if (landed > 0) {
+      // The file now ends inside a line unless the bytes that stayed ended one.
+      begun_ = text_[landed - 1] != '\n';
+      text_.erase(0, landed);
+      if (text_.empty()) begun_ = false;
+    }
+    throw;
+  }
+  text_.clear();
+  begun_ = false;
+}
+
+std::size_t PendingLines::dropOldest(std::size_t limit) {
+  if (text_.size() <= limit) return 0;
+  // A line begun in the file is kept whole.
+  std::size_t from = 0;
+  if (begun_) {
+    const std::size_t lf = text_.find('\n');
+    from = lf == std::string::npos ? text_.size() : lf + 1;
+  }
+  if (from >= text_.size()) return 0;
+  // The first line that starts at least `excess` bytes after `from`.
+  const std::size_t excess = text_.size() - limit;
+  const std::size_t lf = text_.find('\n', from + excess - 1);
+  const std::size_t cut = lf == std::string::npos ? text_.size() : lf + 1;
+  const auto dropped =
+      static_cast<std::size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(from),
+                                          text_.begin() + static_cast<std::ptrdiff_t>(cut), '\n'));
+  text_.erase(from, cut - from);
+  return dropped;
+}
+
+std::size_t PendingLines::dropOldest(std::size_t limit,
+                                     const std::function<bool(std::string_view)>& mayDrop) {
+  if (text_.size() <= limit) return 0;
+  // A line begun in the file is kept whole.
+  std::size_t from = 0;
+  if (begun_) {
+    const std::size_t lf = text_.find('\n');
+    from = lf == std::string::npos ? text_.size() : lf + 1;
+  }
+  std::string kept = text_.substr(0, from);
+  std::size_t excess = text_.size() - limit;
+  std::size_t dropped = 0;
+  std::size_t at = from;
+  while (at < text_.size() && excess > 0) {
+    const std::size_t lf = text_.find('\n', at);
+    const std::size_t end = lf == std::string::npos ? text_.size() : lf + 1;
+    const std::string_view line(text_.data() + at, end - at);
+    if (mayDrop(line)) {
+      excess -= std::min(excess, line.size());
+      ++dropped;
+    } else {
+      kept += line;
+    }
+    at = end;
+  }
+  kept.append(text_, at, std::string::npos);
+  text_ = std::move(kept);
+  return dropped;
+}
+
+}  // namespace platform

@@ -1,0 +1,253 @@
+#include "platform/new_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/file_errors.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace platform {
+
+namespace {
+
+// "<name>.tmp-<digits>": a temporary file of an atomic write of `name`.
+bool isTemporaryOf(std::string_view entry, std::string_view name, long& pid) {
+  const std::string prefix = std::string(name) + ".tmp-";
+  if (entry.size() <= prefix.size() || entry.substr(0, prefix.size()) != prefix) return false;
+  const std::string_view digits = entry.substr(prefix.size());
+  if (digits.size() > 9) return false;
+  pid = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    pid = pid * 10 + (c - '0');
+  }
+  return true;
+}
+
+// Removes the temporary files that interrupted writes of `path` left in its
+// folder: those of processes that are gone, and any of this one.
+void removeLeftovers(const std::string& path) {
+  const std::string folder = parentFolder(path);
+  const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> stale;
+  while (const dirent* d = ::readdir(dir)) {
+    long pid = 0;
+    if (!isTemporaryOf(d->d_name, name, pid)) continue;
+    // A save of another running program may still be under way.
+    if (pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
+      stale.push_back(folder + "/" + d->d_name);
+  }
+  ::closedir(dir);
+  for (const std::string& s : stale) ::unlink(s.c_str());
+}
+
+// A file about to be replaced by a new one: false when there is none yet.
+// The file a link points to is replaced, not the link (p becomes its path);
+// a folder is refused (75), and so is a file that exists and may not be
+// written (70), which is never replaced behind the user's back.
+bool replaceable(std::string& p, struct stat& st) {
+  if (::stat(p.c_str(), &st) != 0) return false;
+  struct stat lst {};
+  if (::lstat(p.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+    std::error_code ec;
+    const auto target = std::filesystem::canonical(p, ec);
+    if (!ec) p = target.string();
+  }
+  if (S_ISDIR(st.st_mode)) throwFileError(EISDIR, p);
+  if (::access(p.c_str(), W_OK) != 0) throwFileError(errno, p);
+  return true;
+}
+
+// Writes data over the start of an existing file and then cuts the file to
+// its length, never truncating first: an interruption leaves the new text's
+// beginning and the old text's end.
+void overwriteInPlace(const std::string& p, std::string_view data) {
+  FileLayer& io = fileLayer();
+  const int fd = layerOpen(p, O_WRONLY);
+  if (fd < 0) throwFileError(errno, p);
+  int e = layerWriteAll(fd, data);
+  if (e == 0 && io.truncate(fd, static_cast<std::int64_t>(data.size())) != 0) e = errno;
+  if (e == 0 && ::fsync(fd) != 0) e = errno;
+  if (io.close(fd) != 0 && e == 0) e = errno;
+  if (e != 0) throwFileError(e, p);
+}
+
+}  // namespace
+
+void writeBytesAtomic(const std::string& path, std::string_view data) {
+  std::string p = nativePath(path);
+  struct stat st {};
+  const bool exists = replaceable(p, st);
+
+  const std::string tmp = p + ".tmp-" + std::to_string(::getpid());
+  const int fd = layerOpen(tmp, O_WRONLY | O_CREAT | O_TRUNC);
+  if (fd < 0) {
+    const int e = errno;
+    // A folder we may not create files in, holding a file we may write: the
+    // file is written in place, without truncating it first.
+    if (exists && (e == EACCES || e == EPERM || e == EROFS)) {
+      overwriteInPlace(p, data);
+      removeLeftovers(p);
+      return;
+    }
+    throwFileError(e, p);
+  }
+  if (exists) ::fchmod(fd, st.st_mode & 07777);
+  int e = layerWriteAll(fd, data);
+  if (e == 0 && ::fsync(fd) != 0) e = errno;
+  if (fileLayer().close(fd) != 0 && e == 0) e = errno;
+  if (e == 0 && ::rename(tmp.c_str(), p.c_str()) != 0) e = errno;
+  if (e != 0) {
+    ::unlink(tmp.c_str());
+    throwFileError(e, p);
+  }
+  // Make the new name durable too; a failure here loses nothing written.
+  const int dirFd = layerOpen(parentFolder(p), O_RDONLY | O_DIRECTORY);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    fileLayer().close(dirFd);
+  }
+  removeLeftovers(p);
+}
+
+// ---- A file written anew
+
+namespace {
+
+constexpr std::size_t kWriterBuffer = std::size_t{256} << 10;
+
+// Something stands under the native path: a file, a folder or a link,
+// dangling or not (a link is not followed).
+bool standsHere(const std::string& p) {
+  struct stat st {};
+  return !p.empty() && ::lstat(p.c_str(), &st) == 0;
+}
+
+// Renames `from` to `to` only while nothing stands under `to`: 0 or the
+// operating-system error (EEXIST when something does).
+int renameIfFree(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without that rename: the name is looked at just before.
+  if (standsHere(to)) return EEXIST;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+NewFileWriter::NewFileWriter(const std::string& path) : path_(nativePath(path)) {
+  // Decided before anything is written; a link counts as it stands.
+  stood_ = standsHere(path_);
+  struct stat st {};
+  const bool exists = replaceable(path_, st);
+  temporary_ = path_ + ".tmp-" + std::to_string(::getpid());
+  fd_ = layerOpen(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
+  // The error is the file's own: a missing folder, a folder that takes no file.
+  if (fd_ < 0) throwFileError(errno, path_);
+  if (exists) ::fchmod(fd_, st.st_mode & 07777);
+  buffer_.reserve(kWriterBuffer);
+}
+
+NewFileWriter::~NewFileWriter() {
+  if (ending_ != Ending::Open) return;
+  if (fd_ >= 0) fileLayer().close(fd_);
+  ::unlink(temporary_.c_str());
+}
+
+bool NewFileWriter::standsThere(const std::string& path) {
+  return standsHere(nativePath(path));
+}
+
+void NewFileWriter::write(std::string_view bytes) {
+  if (failure_ != 0 || ending_ != Ending::Open) throw FileError(fileerr::BadFileNameOrNumber, path_);
+  buffer_ += bytes;
+  if (buffer_.size() >= kWriterBuffer) flush();
+}
+
+void NewFileWriter::flush() {
+  if (buffer_.empty() || failure_ != 0 || fd_ < 0) return;
+  std::size_t written = 0;
+  const int e = layerWriteAll(fd_, buffer_, written);
+  if (e == 0) {
+    size_ += buffer_.size();
+    buffer_.clear();
+    return;
+  }
+  failure_ = e;
+  // Only whole lines stay: what reached the file after the last line end of
+  // the bytes that landed is cut off again.
+  const std::size_t lf = written == 0 ? std::string::npos : buffer_.rfind('\n', written - 1);
+  const std::size_t keep = lf == std::string::npos ? 0 : lf + 1;
+  if (fileLayer().truncate(fd_, static_cast<std::int64_t>(size_ + keep)) == 0) size_ += keep;
+  buffer_.clear();
+  throwFileError(e, path_);
+}
+
+void NewFileWriter::close() {
+  if (ending_ != Ending::Open) return;
+  try {
+    flush();
+  } catch (const FileError&) {
+    // Told below, once the part has ended as a given-up file does.
+  }
+  int e = failure_;
+  if (e == 0) {
+    const int fd = std::exchange(fd_, -1);
+    if (fileLayer().close(fd) != 0 || ::rename(temporary_.c_str(), path_.c_str()) != 0) e = errno;
+    if (e == 0) {
+      ending_ = Ending::NewFile;
+      return;
+    }
+  }
+  try {
+    abandon();
+  } catch (const FileError&) {
+    // The error that made the file incomplete is the one told.
+  }
+  throwFileError(e, path_);
+}
+
+void NewFileWriter::abandon() {
+  if (ending_ != Ending::Open) return;
+  std::optional<FileError> error;
+  if (!stood_) {
+    try {
+      flush();
+    } catch (const FileError& e) {
+      error = e;
+    }
+  }
+  if (fd_ >= 0 && fileLayer().close(std::exchange(fd_, -1)) != 0 && !error)
+    error = FileError(fileErrorNumber(std::error_code(errno, std::generic_category())), path_);
+  if (stood_) {
+    // What stood under the name stays as it was.
+    ::unlink(temporary_.c_str());
+    ending_ = Ending::OldFile;
+    return;
+  }
+  const int e = renameIfFree(temporary_, path_);
+  if (e == 0) {
+    ending_ = Ending::Part;
+  } else {
+    ::unlink(temporary_.c_str());
+    ending_ = Ending::Nothing;
+    if (!error) error = FileError(fileErrorNumber(std::error_code(e, std::generic_category())), path_);
+  }
+  if (error) throw *error;
+}
+
+}  // namespace platform
