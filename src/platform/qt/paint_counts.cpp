@@ -58,8 +58,8 @@ void PaintCounts::write() const {
   out << "passes " << total_.passes << "\nwidgets " << total_.widgets << '\n';
   for (const auto& [name, w] : windows_)
     if (w.counts.widgets > 0)
-      out << "window " << (name.empty() ? std::string("-") : name) << " passes " << w.counts.passes << " widgets "
-        << w.counts.widgets << '\n';
+      out << "window " << (name.empty() ? std::string("-") : name) << " passes " << w.counts.passes
+          << " widgets " << w.counts.widgets << '\n';
 }
 
 }  // namespace platform::qt

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <unordered_map>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -239,9 +238,12 @@ struct ScreenWindow::Build : ViewHost {
   QMenuBar* menuBar = nullptr;
   QVBoxLayout* layout = nullptr;
   std::unique_ptr<KeyPreview> keys;
-  std::vector<std::unique_ptr<Entry>> entries;  // in creation order
-  std::unordered_map<const Control*, Entry*> byControl;
+  // In creation order; a control's observer slot is the index of its entry.
+  std::vector<std::unique_ptr<Entry>> entries;
+  // The entries changed since the last flush, and the list a flush works
+  // through: the two swap, so neither allocates once grown.
   std::vector<Entry*> dirty;
+  std::vector<Entry*> flushing;
   std::vector<MenuBinding> menus;
   // What was last applied of the screen itself.
   std::string caption;
@@ -289,9 +291,19 @@ QWidget* ScreenWindow::widgetUpToDate() {
 }
 
 ControlView* ScreenWindow::viewOf(const Control& control) const {
+  const Entry* e = entryOf(control);
+  return e ? e->view.get() : nullptr;
+}
+
+ScreenWindow::Entry* ScreenWindow::entryOf(const Control& control) const {
   if (!build_) return nullptr;
-  auto it = build_->byControl.find(&control);
-  return it == build_->byControl.end() ? nullptr : it->second->view.get();
+  const int slot = control.observerSlot();
+  const auto& entries = build_->entries;
+  if (slot < 0 || static_cast<std::size_t>(slot) >= entries.size()) return nullptr;
+  Entry* e = entries[static_cast<std::size_t>(slot)].get();
+  // A slot of another window's generation (or of a screen seen by another
+  // window) points at some other control's entry.
+  return e->model == &control ? e : nullptr;
 }
 
 void ScreenWindow::setQuitting() {
@@ -342,11 +354,9 @@ void ScreenWindow::build() {
   // Views in declaration order, containers before what they contain; later
   // controls lie on top of earlier ones, as in a form file.
   for (Control* c : screen_.controls()) ensureEntry(*c);
-  for (Control* c : screen_.controls()) {
-    auto it = b.byControl.find(c);
-    if (it != b.byControl.end())
-      if (QWidget* w = it->second->view->widget()) w->raise();
-  }
+  for (Control* c : screen_.controls())
+    if (Entry* e = entryOf(*c))
+      if (QWidget* w = e->view->widget()) w->raise();
 }
 
 QWidget* ScreenWindow::parentFor(Control& control, int depth) {
@@ -360,13 +370,11 @@ QWidget* ScreenWindow::parentFor(Control& control, int depth) {
 
 ScreenWindow::Entry* ScreenWindow::ensureEntry(Control& control, int depth) {
   Build& b = *build_;
-  auto it = b.byControl.find(&control);
-  if (it != b.byControl.end()) return it->second;
+  if (Entry* e = entryOf(control)) return e;
   QWidget* parent = parentFor(control, depth);
   // Building the container may have built this control already (a loop of
   // containers); take that one.
-  it = b.byControl.find(&control);
-  if (it != b.byControl.end()) return it->second;
+  if (Entry* e = entryOf(control)) return e;
 
   auto e = std::make_unique<Entry>();
   e->model = &control;
@@ -376,7 +384,7 @@ ScreenWindow::Entry* ScreenWindow::ensureEntry(Control& control, int depth) {
   if (!e->view) e->view = std::make_unique<BlankView>(parent);
   if (QWidget* w = e->view->widget()) w->setObjectName(toQString(control.objectName()));
   Entry* raw = e.get();
-  b.byControl.emplace(&control, raw);
+  control.setObserverSlot(static_cast<int>(b.entries.size()));
   b.entries.push_back(std::move(e));
   return raw;
 }
@@ -428,13 +436,18 @@ void ScreenWindow::refreshAll() {
 void ScreenWindow::flush() {
   flushTimer_.stop();
   if (!build_ || !shown_) return;
-  std::vector<Entry*> pending;
-  pending.swap(build_->dirty);
   Build* gen = build_.get();
+  // A refresh may set off changes (and flushes) of its own: they go to the
+  // dirty list while this one works through its own.
+  std::vector<Entry*> pending;
+  pending.swap(gen->flushing);
+  pending.swap(gen->dirty);
   for (Entry* e : pending) {
     if (build_.get() != gen) return;  // torn down by what a refresh set off
     apply(*e);
   }
+  pending.clear();
+  if (gen->flushing.empty()) gen->flushing.swap(pending);
 }
 
 void ScreenWindow::applyMenus() {
@@ -578,8 +591,8 @@ void ScreenWindow::controlChanged(Control& control) {
   // Hidden: showing refreshes every view.
   if (!shown_) return;
   Build& b = *build_;
-  auto it = b.byControl.find(&control);
-  Entry* e = it != b.byControl.end() ? it->second : ensureEntry(control);
+  Entry* e = entryOf(control);
+  if (!e) e = ensureEntry(control);
   if (e->dirty) return;
   e->dirty = true;
   b.dirty.push_back(e);
