@@ -95,7 +95,7 @@ class AttitudeWidget : public DialWidget {
     turn.translate(c.x(), c.y());
     turn.rotate(-roll_);
     p.save();
-    p.setTransform(turn);
+    p.setTransform(turn, true);
     const double y0 = pitch_ * ppd;
     const double reach = r * 1.5;
     const double edge = std::clamp(y0, -reach, reach);

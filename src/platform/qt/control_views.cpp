@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTreeView>
 
+#include "platform/qt/canvas.h"
 #include "platform/qt/list_box_view.h"
 #include "platform/qt/qt_text.h"
 
@@ -364,15 +365,35 @@ class CommandButtonView : public ViewBase<CommandButton, QPushButton> {
 
 // ---- Frame: the container of other controls, with its caption.
 
-class FrameWidget : public Clickable<QGroupBox> {
+// It paints the controls of its canvas (the gauges it holds) over its
+// background, caption and border.
+class FrameWidget : public Clickable<QGroupBox>, public CanvasSurface {
  public:
-  using Clickable::Clickable;
+  explicit FrameWidget(QWidget* parent) : Clickable(parent), canvas_(*this) {
+    // The paint event fills the background itself, and only where no
+    // control of the canvas covers it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
   bool border = true;
+  Canvas& canvas() override { return canvas_; }
 
  protected:
+  bool event(QEvent* e) override { return canvas_.event(e) || Clickable::event(e); }
   void paintEvent(QPaintEvent* e) override {
+    {
+      QPainter p(this);
+      const QBrush back = palette().brush(backgroundRole());
+      for (const QRect& r : canvas_.uncovered(e->region())) p.fillRect(r, back);
+    }
     if (border) QGroupBox::paintEvent(e);
+    // The controls lie over the caption and border, as child widgets did.
+    if (canvas_.empty()) return;
+    QPainter p(this);
+    canvas_.paint(p, e->region());
   }
+
+ private:
+  Canvas canvas_;
 };
 
 class FrameView : public ViewBase<Frame, QGroupBox> {

@@ -9,11 +9,14 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "platform/qt/canvas.h"
 #include "platform/qt/control_views.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/menus.h"
@@ -118,6 +121,30 @@ class KeyPreview : public QObject {
   std::function<void(int, int)> keyDown_;
 };
 
+// The window's client area: the screen's background, with the controls of
+// its canvas painted on it.
+class ClientWidget : public QWidget, public CanvasSurface {
+ public:
+  explicit ClientWidget(QWidget* parent) : QWidget(parent), canvas_(*this) {
+    // The paint event fills the background itself, and only where no
+    // control of the canvas covers it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  Canvas& canvas() override { return canvas_; }
+
+ protected:
+  bool event(QEvent* e) override { return canvas_.event(e) || QWidget::event(e); }
+  void paintEvent(QPaintEvent* e) override {
+    QPainter p(this);
+    const QBrush back = palette().brush(backgroundRole());
+    for (const QRect& r : canvas_.uncovered(e->region())) p.fillRect(r, back);
+    canvas_.paint(p, e->region());
+  }
+
+ private:
+  Canvas canvas_;
+};
+
 // Holds a torn-down generation of widgets and views until its deferred
 // deletion.
 class RetiredBuild : public QObject {
@@ -202,6 +229,8 @@ class WindowWidget : public QWidget {
 struct ScreenWindow::Entry {
   Control* model = nullptr;
   std::unique_ptr<ControlView> view;
+  // The view's widget as a control its container's canvas can paint, or null.
+  PaintedItem* painted = nullptr;
   Control* container = nullptr;
   bool dirty = false;
   // What was last applied of the properties every control has.
@@ -321,7 +350,7 @@ void ScreenWindow::build() {
   b.layout = new QVBoxLayout(top);
   b.layout->setContentsMargins(0, 0, 0, 0);
   b.layout->setSpacing(0);
-  b.client = new QWidget(top);
+  b.client = new ClientWidget(top);
   b.client->setObjectName(QStringLiteral("client"));
   b.client->setAutoFillBackground(true);
   b.layout->addWidget(b.client);
@@ -382,11 +411,28 @@ ScreenWindow::Entry* ScreenWindow::ensureEntry(Control& control, int depth) {
   e->view = createControlView(control, parent, b);
   if (!e->view) e->view = createGaugeView(control, parent);
   if (!e->view) e->view = std::make_unique<BlankView>(parent);
-  if (QWidget* w = e->view->widget()) w->setObjectName(toQString(control.objectName()));
+  QWidget* w = e->view->widget();
+  if (w) w->setObjectName(toQString(control.objectName()));
+  e->painted = dynamic_cast<PaintedItem*>(w);
   Entry* raw = e.get();
   control.setObserverSlot(static_cast<int>(b.entries.size()));
   b.entries.push_back(std::move(e));
+  place(*raw, parent);
   return raw;
+}
+
+void ScreenWindow::place(Entry& e, QWidget* parent) {
+  QWidget* w = e.view->widget();
+  if (!w) return;
+  if (e.painted) {
+    if (auto* surface = dynamic_cast<CanvasSurface*>(parent)) {
+      surface->canvas().add(*e.painted, e.model->observerSlot());
+      return;
+    }
+    // A container that paints no controls: the widget paints itself there.
+    if (Canvas* canvas = e.painted->canvas()) canvas->remove(*e.painted);
+  }
+  if (w->parentWidget() != parent) w->setParent(parent);
 }
 
 void ScreenWindow::apply(Entry& e) {
@@ -394,23 +440,35 @@ void ScreenWindow::apply(Entry& e) {
   QWidget* w = e.view->widget();
   if (!w) return;
   Control& c = *e.model;
+  // What a control painted by its container covered before: the container
+  // paints it again where it changes place, size, visibility or look.
+  const bool onCanvas = e.painted && e.painted->canvas();
+  const QRect before = onCanvas && !w->isHidden() ? w->geometry() : QRect();
+  bool moved = false;
   if (e.container != c.container()) {
     e.container = c.container();
-    w->setParent(parentFor(c, 0));
+    if (onCanvas) e.painted->canvas()->remove(*e.painted);
+    place(e, parentFor(c, 0));
     e.visible = -1;
+    moved = true;
   }
   // A line places itself on the bounding box of its end points.
   if (c.kind() != ControlKind::Line) {
     const QRect r(px(c.left()), px(c.top()), std::max(0, px(c.width())), std::max(0, px(c.height())));
-    if (w->geometry() != r) w->setGeometry(r);
+    if (w->geometry() != r) {
+      w->setGeometry(r);
+      moved = true;
+    }
   }
   if (e.visible != static_cast<int>(c.visible())) {
     e.visible = c.visible();
     w->setVisible(c.visible());
+    moved = true;
   }
   if (e.enabled != static_cast<int>(c.enabled())) {
     e.enabled = c.enabled();
     w->setEnabled(c.enabled());
+    moved = true;
   }
   if (e.toolTip != c.toolTip()) {
     e.toolTip = c.toolTip();
@@ -420,7 +478,9 @@ void ScreenWindow::apply(Entry& e) {
     e.fontApplied = true;
     e.font = c.font();
     w->setFont(toQFont(e.font));
+    moved = true;
   }
+  if (moved && e.painted && e.painted->canvas()) e.painted->canvas()->moved(*e.painted, before);
   e.view->refresh();
 }
 

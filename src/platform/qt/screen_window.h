@@ -69,6 +69,9 @@ class ScreenWindow : public ScreenObserver {
   Entry* entryOf(const Control& control) const;
   Entry* ensureEntry(Control& control, int depth = 0);
   QWidget* parentFor(Control& control, int depth);
+  // Puts an entry's widget in the container widget: on its canvas when the
+  // container paints the control, as a child widget otherwise.
+  void place(Entry& e, QWidget* parent);
   void apply(Entry& e);
   void refreshAll();
   void applyScreen();
