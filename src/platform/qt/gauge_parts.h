@@ -169,8 +169,9 @@ std::vector<QRect> paintedParts(const QImage& layer);
 // texts of a moving tape or compass that scroll into view again and again).
 // A text of digits and number signs only (a reading that changes on every
 // refresh) is not laid out at all: its glyphs are looked up once per font
-// and placed one after another, as a layout places them. Bounded: past a few
-// hundred laid-out texts it starts afresh.
+// and placed one after another, as a layout places them (in a font that
+// kerns none of their pairs; in any other, they are laid out too). Bounded:
+// past a few hundred laid-out texts it starts afresh.
 class TextCache {
  public:
   // Size of the text in the given font.
@@ -181,6 +182,11 @@ class TextCache {
   void drawRightAligned(QPainter& p, double x, double y, const QString& s);
   // Draws the text from the point on its baseline, as drawText does.
   void drawAtBaseline(QPainter& p, QPointF start, const QString& s);
+  // For a text of digits and number signs only, in a font that places them
+  // by their advances: its width, and drawing it from the point on its
+  // baseline. False (and nothing drawn) for any other text.
+  bool numberWidth(const QString& s, const QFont& font, double& width);
+  bool drawNumberAtBaseline(QPainter& p, QPointF start, const QString& s);
 
  private:
   struct Glyph {
@@ -199,6 +205,8 @@ class TextCache {
   QFont font_;
   bool hasFont_ = false;
   double ascent_ = 0, lineHeight_ = 0;
+  // The font places digits and number signs by their advances alone.
+  bool byAdvance_ = false;
   QRawFont raw_;
   std::array<Glyph, 128> glyphs_{};
   QList<quint32> indexes_;

@@ -413,12 +413,33 @@ ScreenWindow::Entry* ScreenWindow::ensureEntry(Control& control, int depth) {
   if (!e->view) e->view = std::make_unique<BlankView>(parent);
   QWidget* w = e->view->widget();
   if (w) w->setObjectName(toQString(control.objectName()));
-  e->painted = dynamic_cast<PaintedItem*>(w);
+  if (paintedByContainer(control)) e->painted = dynamic_cast<PaintedItem*>(w);
   Entry* raw = e.get();
   control.setObserverSlot(static_cast<int>(b.entries.size()));
   b.entries.push_back(std::move(e));
   place(*raw, parent);
   return raw;
+}
+
+bool ScreenWindow::paintedByContainer(const Control& control) const {
+  if (control.kind() != ControlKind::Label) return true;
+  // A canvas paints under its container's widgets. Pictures and lines are
+  // moved about with labels over them (the satellites of the sky plot), so
+  // in a container that holds any, the labels keep widgets of their own; so
+  // does a label lying over a shape that comes before it.
+  const auto overlaps = [](const Control& a, const Control& b) {
+    return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() &&
+           a.top() < b.top() + b.height() && b.top() < a.top() + a.height();
+  };
+  bool before = true;
+  for (const Control* c : screen_.controls()) {
+    if (c == &control) before = false;
+    if (c->container() != control.container()) continue;
+    const ControlKind k = c->kind();
+    if (k == ControlKind::Image || k == ControlKind::Line) return false;
+    if (before && k == ControlKind::Shape && overlaps(*c, control)) return false;
+  }
+  return true;
 }
 
 void ScreenWindow::place(Entry& e, QWidget* parent) {

@@ -69,6 +69,9 @@ class ScreenWindow : public ScreenObserver {
   Entry* entryOf(const Control& control) const;
   Entry* ensureEntry(Control& control, int depth = 0);
   QWidget* parentFor(Control& control, int depth);
+  // Whether the control's container paints it (when it is a kind that can
+  // be painted so).
+  bool paintedByContainer(const Control& control) const;
   // Puts an entry's widget in the container widget: on its canvas when the
   // container paints the control, as a child widget otherwise.
   void place(Entry& e, QWidget* parent);
