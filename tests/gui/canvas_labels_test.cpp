@@ -116,20 +116,37 @@ TEST_F(CanvasLabels, ACanvasPaintsALabelAsItsOwnPaintDoes) {
       {"right", [&] { l.setAlignment(Alignment::Right); }},
       {"no frame", [&] { l.setBorder(false); }},
       {"transparent", [&] { l.setTransparent(true); }},
-      {"bold 12", [&] { l.setFont({"Arial", 12, true}); }},
-      {"centred, 10", [&] {
+      {"bold 12",
+       [&] {
+         l.setFont({"Arial", 12, true});
+       }},
+      {"centred, 10",
+       [&] {
          l.setAlignment(Alignment::Center);
          l.setFont({"Courier New", 10});
        }},
-      {"coloured", [&] {
+      {"coloured",
+       [&] {
          l.setForeColor(color::Red);
          l.setBackColor(color::Black);
        }},
       {"disabled", [&] { l.setEnabled(false); }},
   };
-  const char* const texts[] = {"12.5",  "-0.25", "1405:09.03", "4500.0", "0",    " 12", "12 ", "+7",
-                               "NONE",  "COM3",  "115200,N,8,1",          "12 kt", "",
-                               "123456789012345678901234567890", "A caption far too long for the box it has"};
+  const char* const texts[] = {"12.5",
+                               "-0.25",
+                               "1405:09.03",
+                               "4500.0",
+                               "0",
+                               " 12",
+                               "12 ",
+                               "+7",
+                               "NONE",
+                               "COM3",
+                               "115200,N,8,1",
+                               "12 kt",
+                               "",
+                               "123456789012345678901234567890",
+                               "A caption far too long for the box it has"};
   for (const Look& look : looks) {
     l.setAlignment(Alignment::Left);
     l.setBorder(true);
@@ -187,7 +204,8 @@ TEST_F(CanvasLabels, WhatChangesIsPaintedByTheContainerAsAWholePaintWould) {
   const std::vector<Step> steps = {
       {"reading", [&] { d[0].setCaption("12.5"); }, &framePaints, &d[0]},
       {"shorter", [&] { d[0].setCaption("3"); }, &framePaints, &d[0]},
-      {"readings", [&] {
+      {"readings",
+       [&] {
          for (auto& l : d) l.setCaption(std::to_string(l.index() * 1.25));
        },
        &framePaints, nullptr},
@@ -205,13 +223,15 @@ TEST_F(CanvasLabels, WhatChangesIsPaintedByTheContainerAsAWholePaintWould) {
   for (const Step& s : steps) {
     const int before = s.painter->count;
     s.change();
-    ASSERT_TRUE(guitest::processUntil([&] { return s.painter->count > before; })) << s.what << " was not painted";
+    ASSERT_TRUE(guitest::processUntil([&] { return s.painter->count > before; }))
+        << s.what << " was not painted";
     if (s.only) {
       const QRect box(qt::px(s.only->left()), qt::px(s.only->top()), qt::px(s.only->width()),
                       qt::px(s.only->height()));
       EXPECT_TRUE(box.contains(s.painter->last.boundingRect())) << s.what;
     }
-    const QImage shown = top->screen()->grabWindow(top->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        top->screen()->grabWindow(top->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage whole = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), whole.size());
     EXPECT_TRUE(shown == whole) << s.what;

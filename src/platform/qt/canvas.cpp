@@ -77,8 +77,21 @@ void Canvas::paint(QPainter& p, const QRegion& region) const {
     const QWidget* s = e.shell;
     if (s->isHidden()) continue;
     const QRect r = s->geometry();
-    if (!r.intersects(bounds) || !region.intersects(r)) continue;
-    const QRect area = (bounds & r).translated(-r.topLeft());
+    if (!r.intersects(bounds)) continue;
+    // The part of the control the region covers: its bounds' part, or for a
+    // control that asks, the parts of the region itself (a control whose
+    // inside alone changed is not asked to paint its edges).
+    QRect area;
+    if (e.item->tightArea()) {
+      for (const QRect& part : region) area |= part & r;
+      if (area.isEmpty()) continue;
+    } else {
+      if (!region.intersects(r)) continue;
+      area = bounds & r;
+    }
+    area.translate(-r.topLeft());
+    if (p.testRenderHint(QPainter::Antialiasing) != e.item->antialiased())
+      p.setRenderHint(QPainter::Antialiasing, e.item->antialiased());
     p.save();
     p.translate(r.topLeft());
     p.setClipRect(area);

@@ -39,6 +39,13 @@ class PaintedItem {
   virtual void paintItem(QPainter& p, const QRect& area) = 0;
   // True when paintItem paints every pixel of the control.
   virtual bool opaqueItem() const { return true; }
+  // True when the control paints less for an area that leaves out its edges
+  // (a framed label's inside): the canvas then works out exactly which part
+  // of it the region covers, not just the part its bounds cover.
+  virtual bool tightArea() const { return false; }
+  // Whether the control paints with smoothing on: the canvas hands it a
+  // painter set so, changing the setting only between controls that differ.
+  virtual bool antialiased() const { return true; }
   // A left-button press or double click on the control; true when taken.
   virtual bool pressItem(QMouseEvent&) { return false; }
   virtual bool doubleClickItem(QMouseEvent&) { return false; }

@@ -145,9 +145,10 @@ class LabelShell : public Clickable<QLabel>, public PaintedItem {
   using Clickable::Clickable;
 
   QWidget* shell() override { return this; }
-  bool opaqueItem() const override {
-    return autoFillBackground() && palette().brush(backgroundRole()).isOpaque();
-  }
+  bool opaqueItem() const override { return opaque_; }
+  // As a label's own painter: without smoothing.
+  bool antialiased() const override { return false; }
+  bool tightArea() const override { return true; }
   void paintItem(QPainter& p, const QRect& area) override {
     // As a widget's own paint: its ground where it fills it, its painter
     // begun in its font and colours, its frame (unless only its inside is
@@ -171,7 +172,10 @@ class LabelShell : public Clickable<QLabel>, public PaintedItem {
   }
   // Asks for a paint of the label when what it shows changed: of what lies
   // inside its frame when only its text did.
-  void shown(bool textOnly) { repaintItem(textOnly ? contentsRect() : QRect()); }
+  void shown(bool textOnly) {
+    opaque_ = autoFillBackground() && palette().brush(backgroundRole()).isOpaque();
+    repaintItem(textOnly ? contentsRect() : QRect());
+  }
 
  private:
   // The text where the label's own paint puts it: in its contents less its
@@ -203,6 +207,8 @@ class LabelShell : public Clickable<QLabel>, public PaintedItem {
   }
 
   TextCache texts_;
+  // It fills every pixel of its box, as last shown.
+  bool opaque_ = false;
 };
 
 class LabelView : public ViewBase<Label, QLabel> {

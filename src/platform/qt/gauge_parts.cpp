@@ -298,8 +298,7 @@ void TurnedTextCache::setLook(const QFont& font, const QColor& colour, qreal rat
 }
 
 const QImage& TurnedTextCache::turned(const QString& text, int step) {
-  const std::string key =
-      text.toStdString() + '@' + std::to_string(step) + '#' + std::to_string(colour_.rgba());
+  Key key{text, step, colour_.rgba()};
   auto it = images_.find(key);
   if (it != images_.end()) return it->second;
   if (bytes_ > kMaxBytes) {
@@ -322,7 +321,7 @@ const QImage& TurnedTextCache::turned(const QString& text, int step) {
   drawTextAt(p, QPointF(0, 0), text);
   p.end();
   bytes_ += static_cast<std::size_t>(image.sizeInBytes());
-  return images_.emplace(key, std::move(image)).first->second;
+  return images_.emplace(std::move(key), std::move(image)).first->second;
 }
 
 void TurnedTextCache::draw(QPainter& p, QPointF centre, const QString& text, double angle) {

@@ -237,11 +237,24 @@ class TurnedTextCache {
 
  private:
   const QImage& turned(const QString& text, int step);
+  // A picture's text, turn and colour; looked up on every draw, so made
+  // without building a string.
+  struct Key {
+    QString text;
+    int step;
+    QRgb colour;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const noexcept {
+      return qHash(k.text, static_cast<std::size_t>(k.step) * 0x9E3779B97F4A7C15ULL ^ k.colour);
+    }
+  };
   QFont font_;
   QColor colour_;
   static constexpr std::size_t kMaxBytes = 8 << 20;
   qreal ratio_ = 1;
-  std::unordered_map<std::string, QImage> images_;
+  std::unordered_map<Key, QImage, KeyHash> images_;
   std::size_t bytes_ = 0;
 };
 

@@ -70,7 +70,7 @@ void GaugeWidget::paintItem(QPainter& p, const QRect& area) {
     l.font = font();
     ++staticRebuilds_;
   }
-  p.setRenderHint(QPainter::Antialiasing);
+  if (!p.testRenderHint(QPainter::Antialiasing)) p.setRenderHint(QPainter::Antialiasing);
   p.setFont(font());
   if (paintsUnder()) paintUnder(p);
   if (hasStaticLayer() && !paintsUnder()) p.drawPixmap(0, 0, l.pixmap);
