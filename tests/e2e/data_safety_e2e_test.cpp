@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/e2e_support.h"
+#include "e2e/e2e_fixture.h"
 #include "platform/numbers.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "config/config_file.h"
-#include "e2e/e2e_support.h"
+#include "e2e/e2e_fixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
-// End-to-end support: the real program and the device simulator as child
-// processes in one temporary folder, the configuration they share, the files
-// the program leaves behind, and a headless replica that decodes what the
-// simulator sent through the program's own data events, so a test can say
-// what every record must hold.
+// The end-to-end tests' fixtures: the real program and the device simulator
+// as child processes in one temporary folder, the configuration they share,
+// the files the program leaves behind, and a headless replica that decodes
+// what the simulator sent through the program's own data events, so a test
+// can say what every record must hold.
 
 #include <chrono>
 #include <cstdint>
