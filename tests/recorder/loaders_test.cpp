@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "playback_fixture.h"
 #include "recorder/playback.h"
+#include "recorder/recorder_fixture.h"
 #include "support/large_files.h"
 #include "support/record_reading.h"
 
-namespace playbacktest {
+namespace recordertest {
 namespace {
 
 using Loaders = PlaybackTest;
@@ -586,4 +586,4 @@ TEST_F(HugeFiles, LinesOfGigabytesAreLoadedPlayedListedAndExportedByTheirFirst64
 }
 
 }  // namespace
-}  // namespace playbacktest
+}  // namespace recordertest

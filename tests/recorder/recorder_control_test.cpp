@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "recorder/recorder_control.h"
-#include "recorder_fixture.h"
+#include "recorder/recorder_fixture.h"
 
 namespace recordertest {
 namespace {
