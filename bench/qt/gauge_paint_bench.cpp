@@ -222,7 +222,8 @@ class PaintCounter : public QObject {
 
 constexpr long kWarmUpFrames = 1000;
 
-// The EFIS screen on view in steady flight, its horizon's paints counted.
+// The EFIS screen on view in steady flight, the paints of the widget that
+// paints its horizon (the window's client area) counted.
 struct Form8OnView {
   Form8OnView() {
     f.show();
@@ -238,7 +239,10 @@ struct Form8OnView {
       window.flush();
       top->render(&warm);
     }
-    window.viewOf(f.Air1)->widget()->installEventFilter(&counter);
+    auto* horizon = dynamic_cast<platform::qt::PaintedItem*>(window.viewOf(f.Air1)->widget());
+    QWidget* painter =
+        horizon && horizon->canvas() ? &horizon->canvas()->surface() : window.viewOf(f.Air1)->widget();
+    painter->installEventFilter(&counter);
   }
   ~Form8OnView() {
     f.hide();
@@ -253,7 +257,8 @@ struct Form8OnView {
     window.flush();
   }
   // The counter "horizonPaints": how often the horizon was painted per
-  // refresh (1: the paint really happened).
+  // refresh (1: the paint really happened), as the paints of the widget that
+  // paints it.
   void report(benchmark::State& state) const {
     state.counters["horizonPaints"] =
         benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);

@@ -17,6 +17,7 @@
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/loop_stats.h"
 #include "platform/qt/message_boxes.h"
+#include "platform/qt/paint_counts.h"
 #include "platform/qt/qt_scheduler.h"
 #include "platform/qt/qt_serial.h"
 #include "platform/qt/termination.h"
@@ -137,6 +138,9 @@ int main(int argc, char** argv) {
   // sequence on: the start-up delay has ticked and its handler has returned.
   const auto loopStats = platform::qt::LoopStats::fromEnvironment(
       [&startupDelay] { return !startupDelay.enabled() && !startupDelay.running(); });
+  // TALBREN_PAINT_COUNTS=<file> counts the windows' repaint passes and the
+  // widgets they paint (platform/qt/paint_counts.h), written at exit.
+  const auto paintCounts = platform::qt::PaintCounts::fromEnvironment();
 
   app.start();
   const int status = ui.run();

@@ -130,6 +130,11 @@ class Control {
   // Tells the observer that this control changed; setters call it.
   void changed();
 
+  // Where the screen's observer keeps this control's view (an index of its
+  // own, -1 for none yet), so that a change finds the view without a search.
+  int observerSlot() const { return observerSlot_; }
+  void setObserverSlot(int slot) { observerSlot_ = slot; }
+
  protected:
   template <class T>
   void set(T& field, const T& value) {
@@ -153,6 +158,7 @@ class Control {
   std::string toolTip_;
   Font font_;
   Control* container_ = nullptr;
+  int observerSlot_ = -1;
 };
 
 class Label : public Control {

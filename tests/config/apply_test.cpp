@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config_fixture.h"
+#include "config/config_fixture.h"
 #include "shell/lifecycle.h"
 #include "shell/shell.h"
 

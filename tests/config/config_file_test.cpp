@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "config/config_file.h"
-#include "config_fixture.h"
+#include "config/config_fixture.h"
 #include "support/faulty_files.h"
 
 namespace configtest {

@@ -9,7 +9,10 @@ lines with a few damaged ones put in by hand (an empty field, an empty line, a
 sentence of a kind the simulator never sends), played back through the
 simulator with its faults (garbage bytes, a truncated record, an over-long
 line). Grand Rapids frames have no replay, so their captures are the
-simulator's frames with its faults. The Dynon CSV log is written here.
+simulator's frames with its faults. The Dynon CSV log is written here. Each
+case of the corpus is a <stem>.settings file (which captures play into which
+ports, and how the program is set up); those stay as they are when their
+captures are made anew.
 
 The simulator stamps records with the wall clock, so every run makes other
 bytes: run it only to replace a capture, then write the expected files anew

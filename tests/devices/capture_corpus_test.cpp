@@ -1,16 +1,19 @@
 // The golden capture corpus: short captures of every device format, each with
 // damaged lines among its records, replayed through the headless program in
 // virtual time at the pace the device simulator sent them, as a live port
-// raises their data events (a Dynon CSV log through the engine player). What
-// the program made of them is compared byte for byte with reviewed files
-// beside each capture under tests/data:
+// raises their data events (a Dynon CSV log through the engine player). Each
+// <stem>.settings file under tests/data is a case: which captures play into
+// which ports and how the program is set up (readCase says how it is read).
+// What the program made of them is compared byte for byte with reviewed files
+// beside it:
 //   <stem>.values.txt        every change that each data event (and the
 //                            timers between them) made: the decoded values,
 //                            data ages, and every control of the screens, in
 //                            the knots unit set;
 //   <stem>.<units>.TXT       the record file, header and records, in each of
 //                            the four unit sets of the settings screen;
-//   <stem>.<EFIS|EMS|GPS>.DAT  each raw capture file written.
+//   <stem>.<EFIS|EMS|GPS>.DAT  each raw capture file written; the run
+//                            writes those that are there, and no other.
 // A missing file fails. TALBREN_WRITE_GOLDEN=1 writes them instead (and
 // fails), for review before they are committed; scripts/golden does that for
 // the tests named.
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <concepts>
 #include <cstdio>
@@ -25,7 +29,9 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -67,27 +73,18 @@ struct Capture {
 
 struct Case {
   std::string name;
-  // Stem of the expected files, under tests/data.
+  // Stem of the settings file and of the expected files, under tests/data.
   std::string expected;
+  // In port order: GPS, EFIS, engine monitor.
   std::vector<Capture> captures;
   // A Dynon CSV log that the engine player plays, under tests/data.
   std::string csv;
   Elements elements;
-  // The capture files the run writes ("EFIS", "EMS", "GPS").
-  std::vector<std::string> captureFiles;
   // Whether the values file is kept (the combined runs keep records only).
   bool values = true;
+  // What is wrong with the settings file; the case's tests fail with it.
+  std::string error;
 };
-
-const Elements kEfis{{"EFIS_PORT_NAME", "COM1"}, {"EFIS_COMM_CAPTURE", "1"}};
-const Elements kGps{{"GPS_PORT_NAME", "COM2"}, {"GPS_COMM_CAPTURE", "1"}};
-const Elements kGarmin{{"GPS_FORMAT_NMEA", "False"}, {"GPS_FORMAT_GARMIN", "True"}};
-const Elements kDynon{{"EMS_PORT_NAME", "COM3"}, {"EMS_COMM_CAPTURE", "1"}};
-const Elements kGrandRapids{{"EMS_DYNON", "False"}, {"EMS_GRAND_RAPIDS", "True"}};
-const Elements kGrandRapids2000{{"EMS_DYNON", "False"}, {"EMS_GR_2000", "True"}};
-// The engine monitor's port stays assigned while a file plays, so records
-// keep its block.
-const Elements kEngineFile{{"EMS_PORT_NAME", "COM3"}};
 
 Elements join(std::initializer_list<Elements> parts) {
   Elements all;
@@ -95,57 +92,178 @@ Elements join(std::initializer_list<Elements> parts) {
   return all;
 }
 
-// A replay starts at 1.6 s, once the start-up timer has opened the links. The
-// delimiter watchdog ticks every 3 s from the program's start: a capture
-// begun 1.5 s later finds the FE FF FE its first tick chose, one begun 4.5 s
-// later the FE FE FE of its second. One begun at once sends its first frames
-// while the link still cuts at carriage returns.
-constexpr std::int64_t kAfterFirstWatchdogTick = 1500;
-constexpr std::int64_t kAfterSecondWatchdogTick = 4500;
+// A stem as a test's name: every character but letters and digits as _.
+std::string nameOf(std::string stem) {
+  for (char& ch : stem)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return stem;
+}
 
+std::string trimmed(const std::string& s) {
+  const std::size_t from = s.find_first_not_of(" \t\r");
+  if (from == std::string::npos) return {};
+  return s.substr(from, s.find_last_not_of(" \t\r") + 1 - from);
+}
+
+using Settings = std::map<std::string, std::string>;
+
+const std::pair<const char*, Port> kPorts[] = {{"GPS", Port::GPS}, {"EFIS", Port::EFIS}, {"EMS", Port::EMS}};
+
+std::string delayKey(const std::string& port) {
+  return port + " delay ms";
+}
+
+bool knownKey(const std::string& key) {
+  for (const auto& [port, id] : kPorts)
+    if (key == port || key == delayKey(port)) return true;
+  return key == "GPS format" || key == "engine monitor" || key == "engine file" || key == "values" ||
+         key == "name";
+}
+
+// What is wrong with one line of a settings file, after which the line's
+// setting is among the settings.
+std::string lineProblem(const std::string& line, Settings& settings) {
+  if (line.empty() || line[0] == '#') return {};
+  const std::size_t eq = line.find('=');
+  const std::string key = trimmed(line.substr(0, eq));
+  if (eq == std::string::npos || key.empty()) return "not a \"key = value\" line";
+  if (!knownKey(key)) return "no setting \"" + key + "\"";
+  if (!settings.emplace(key, trimmed(line.substr(eq + 1))).second) return "\"" + key + "\" set twice";
+  return {};
+}
+
+// The settings of a file: one "key = value" a line, # starts a comment
+// line. A line that is none of these, names no setting or sets one again
+// sets `error`.
+Settings readSettings(const std::string& file, const std::string& text, std::string& error) {
+  Settings settings;
+  std::istringstream in(text);
+  int n = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++n;
+    const std::string problem = lineProblem(trimmed(line), settings);
+    if (!problem.empty()) {
+      error = file;
+      error.append(" line ").append(std::to_string(n)).append(": ").append(problem);
+      return {};
+    }
+  }
+  return settings;
+}
+
+std::string valueOf(const Settings& settings, const std::string& key, const std::string& otherwise = "") {
+  const auto it = settings.find(key);
+  return it == settings.end() ? otherwise : it->second;
+}
+
+// What a setting must be, as an error naming the file.
+std::string refused(const std::string& file, const Settings& settings, const std::string& key,
+                    const std::string& what) {
+  return file + ": " + key + " = " + valueOf(settings, key) + ": " + what;
+}
+
+// The captures of the ports, in port order, and the configuration of each
+// port that plays one: its name and raw capture on.
+std::string readPorts(const std::string& file, const Settings& settings, Case& c) {
+  for (const auto& [port, id] : kPorts) {
+    const std::string stem = valueOf(settings, port);
+    const std::string delay = valueOf(settings, delayKey(port), "0");
+    std::int64_t leadIn = 0;
+    const auto read = std::from_chars(delay.data(), delay.data() + delay.size(), leadIn);
+    if (read.ec != std::errc() || read.ptr != delay.data() + delay.size() || leadIn < 0)
+      return refused(file, settings, delayKey(port), "not a whole number of milliseconds");
+    if (stem.empty()) {
+      if (settings.contains(delayKey(port)))
+        return refused(file, settings, delayKey(port), "no capture plays into " + std::string(port));
+      continue;
+    }
+    c.captures.push_back({id, stem, leadIn});
+    const std::string com = id == Port::GPS ? "COM2" : id == Port::EFIS ? "COM1" : "COM3";
+    c.elements.insert(c.elements.end(),
+                      {{std::string(port) + "_PORT_NAME", com}, {std::string(port) + "_COMM_CAPTURE", "1"}});
+  }
+  c.csv = valueOf(settings, "engine file");
+  // The engine monitor's port stays assigned while a file plays, so records
+  // keep its block.
+  if (!c.csv.empty() && !settings.contains("EMS")) c.elements.emplace_back("EMS_PORT_NAME", "COM3");
+  if (c.captures.empty() && c.csv.empty()) return file + ": no capture and no engine file to play";
+  return {};
+}
+
+// The GPS format, the engine monitor, whether the values are kept and the
+// tests' name.
+std::string readOptions(const std::string& file, const Settings& settings, Case& c) {
+  const std::string format = valueOf(settings, "GPS format", "nmea");
+  if (format == "garmin")
+    c.elements.insert(c.elements.end(), {{"GPS_FORMAT_NMEA", "False"}, {"GPS_FORMAT_GARMIN", "True"}});
+  else if (format != "nmea")
+    return refused(file, settings, "GPS format", "nmea or garmin");
+  const std::string monitor = valueOf(settings, "engine monitor", "dynon");
+  if (monitor == "gr4000")
+    c.elements.insert(c.elements.end(), {{"EMS_DYNON", "False"}, {"EMS_GRAND_RAPIDS", "True"}});
+  else if (monitor == "gr2000")
+    c.elements.insert(c.elements.end(), {{"EMS_DYNON", "False"}, {"EMS_GR_2000", "True"}});
+  else if (monitor != "dynon")
+    return refused(file, settings, "engine monitor", "dynon, gr4000 or gr2000");
+  const std::string values = valueOf(settings, "values", "yes");
+  if (values != "yes" && values != "no") return refused(file, settings, "values", "yes or no");
+  c.values = values == "yes";
+  c.name = valueOf(settings, "name", nameOf(c.expected));
+  const auto letterOrDigit = [](unsigned char ch) { return std::isalnum(ch) || ch == '_'; };
+  if (c.name.empty() || !std::all_of(c.name.begin(), c.name.end(), letterOrDigit))
+    return refused(file, settings, "name", "letters, digits and _ only");
+  return {};
+}
+
+// A case from its settings file, <expected>.settings:
+//   GPS, EFIS, EMS      the capture played into that port (its stem under
+//                       tests/data); the port is configured, raw capture on
+//   <port> delay ms     the capture starts this long after the links open
+//   GPS format          nmea (the default) or garmin
+//   engine monitor      dynon (the default), gr4000 (4000/6000) or gr2000
+//   engine file         a Dynon CSV log played through the engine player
+//   values              yes (the default) or no: keep the values file
+//   name                the tests' name (default: the stem, with _ for each
+//                       character but letters and digits)
+Case readCase(const std::string& expected, const std::string& text) {
+  Case c;
+  c.expected = expected;
+  c.name = nameOf(expected);
+  const std::string file = expected + ".settings";
+  const Settings settings = readSettings(file, text, c.error);
+  if (c.error.empty()) c.error = readPorts(file, settings, c);
+  if (c.error.empty()) c.error = readOptions(file, settings, c);
+  return c;
+}
+
+// Every settings file under tests/data, in the order of their paths.
 const std::vector<Case>& cases() {
-  static const std::vector<Case> all = {
-      {"efis", "efis/flight", {{Port::EFIS, "efis/flight"}}, "", kEfis, {"EFIS"}},
-      {"dynon_text", "dynon/text", {{Port::EMS, "dynon/text"}}, "", kDynon, {"EMS"}},
-      {"dynon_csv", "dynon/log", {}, "dynon/log.csv", kEngineFile, {}},
-      {"gr4000_fefffe",
-       "grand_rapids/gr4000_fefffe",
-       {{Port::EMS, "grand_rapids/gr4000_fefffe"}},
-       "",
-       join({kDynon, kGrandRapids}),
-       {}},
-      {"gr4000_fefefe",
-       "grand_rapids/gr4000_fefefe",
-       {{Port::EMS, "grand_rapids/gr4000_fefefe", kAfterSecondWatchdogTick}},
-       "",
-       join({kDynon, kGrandRapids}),
-       {}},
-      {"gr2000",
-       "grand_rapids/gr2000",
-       {{Port::EMS, "grand_rapids/gr2000", kAfterFirstWatchdogTick}},
-       "",
-       join({kDynon, kGrandRapids2000}),
-       {}},
-      {"gps_nmea", "gps/nmea", {{Port::GPS, "gps/nmea"}}, "", kGps, {"GPS"}},
-      {"gps_garmin", "gps/garmin", {{Port::GPS, "gps/garmin"}}, "", join({kGps, kGarmin}), {"GPS"}},
-      // Three devices at once: every block of the record line.
-      {"flight_dynon",
-       "flight/dynon",
-       {{Port::GPS, "gps/nmea"}, {Port::EFIS, "efis/flight"}, {Port::EMS, "dynon/text"}},
-       "",
-       join({kGps, kEfis, kDynon}),
-       {"EFIS", "EMS", "GPS"},
-       false},
-      {"flight_grand_rapids",
-       "flight/grand_rapids",
-       {{Port::GPS, "gps/garmin", kAfterFirstWatchdogTick},
-        {Port::EFIS, "efis/flight", kAfterFirstWatchdogTick},
-        {Port::EMS, "grand_rapids/gr4000_fefffe", kAfterFirstWatchdogTick}},
-       "",
-       join({kGps, kGarmin, kEfis, kDynon, kGrandRapids}),
-       {"EFIS", "GPS"},
-       false},
-  };
+  static const std::vector<Case> all = [] {
+    // Each file's stem and path.
+    std::vector<std::pair<std::string, std::string>> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kData, ec))
+      if (entry.is_regular_file() && entry.path().extension() == ".settings")
+        files.emplace_back(
+            std::filesystem::relative(entry.path(), kData).replace_extension().generic_string(),
+            entry.path().string());
+    std::sort(files.begin(), files.end());
+    std::vector<Case> found;
+    std::set<std::string> names;
+    for (const auto& [stem, path] : files) {
+      Case c = readCase(stem, testsupport::readFile(path));
+      // Two cases of one name would be one test; the second is renamed to
+      // its stem and fails.
+      if (!names.insert(c.name).second) {
+        c.error = stem;
+        c.error.append(".settings: the name ").append(c.name).append(" is taken");
+        c.name = nameOf(stem);
+        names.insert(c.name);
+      }
+      found.push_back(std::move(c));
+    }
+    return found;
+  }();
   return all;
 }
 
@@ -521,29 +639,46 @@ class Replay {
   std::int32_t played_ = 0;
 };
 
+// The capture file of a device ("EFIS", "EMS", "GPS") in the recorder
+// folder, and its reviewed file under tests/data.
+std::string captureName(const std::string& device) {
+  return "TBRC_" + device + "_101908_12.DAT";
+}
+std::string reviewedCapture(const Case& c, const std::string& device) {
+  return c.expected + "." + device + ".DAT";
+}
+
 class CaptureCorpus : public ::testing::TestWithParam<std::tuple<std::size_t, std::size_t>> {};
 
 TEST_P(CaptureCorpus, ReplaysAsTheReviewedFilesSay) {
   const Case& c = cases()[std::get<0>(GetParam())];
   const Units& u = kUnits[std::get<1>(GetParam())];
+  ASSERT_EQ(c.error, "");
   Replay replay(c, u);
   replay.run();
 
-  // The recorder folder holds the day's record file and the capture files.
+  // The recorder folder holds the day's record file and the capture files
+  // that have reviewed files beside the case.
   const std::string record = "TBRC_101908.TXT";
   std::set<std::string> expectedNames{record};
-  for (const std::string& device : c.captureFiles) expectedNames.insert("TBRC_" + device + "_101908_12.DAT");
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(replay.recorderFolder()))
     names.insert(entry.path().filename().string());
+  std::vector<std::string> captureFiles;
+  const std::string data = kData + "/";
+  for (const std::string device : {"EFIS", "EMS", "GPS"}) {
+    const bool reviewed = std::filesystem::exists(data + reviewedCapture(c, device));
+    if (reviewed) expectedNames.insert(captureName(device));
+    if (reviewed || names.contains(captureName(device))) captureFiles.push_back(device);
+  }
   EXPECT_EQ(names, expectedNames);
 
   const auto file = [&](const std::string& name) {
     return testsupport::readFile(replay.recorderFolder() + "/" + name);
   };
   testsupport::expectGolden(c.expected + "." + u.name + ".TXT", file(record));
-  for (const std::string& device : c.captureFiles)
-    testsupport::expectGolden(c.expected + "." + device + ".DAT", file("TBRC_" + device + "_101908_12.DAT"));
+  for (const std::string& device : captureFiles)
+    testsupport::expectGolden(reviewedCapture(c, device), file(captureName(device)));
   if (c.values && u.name == "knots") testsupport::expectGolden(c.expected + ".values.txt", replay.values());
 }
 
@@ -556,3 +691,82 @@ INSTANTIATE_TEST_SUITE_P(Captures, CaptureCorpus,
                          });
 
 }  // namespace
+
+// ---- The settings files
+
+std::string capturesText(const Case& c) {
+  std::string out;
+  for (const Capture& capture : c.captures)
+    out += std::string(portName(capture.port)) + " " + capture.stem + " +" +
+           std::to_string(capture.leadInMs) + ";";
+  return out;
+}
+
+std::map<std::string, std::string> elementsOf(const Case& c) {
+  return {c.elements.begin(), c.elements.end()};
+}
+
+TEST(CaptureCorpusSettings, PortsFollowInPortOrderWithTheirElementsAndEveryDefaultHolds) {
+  const Case full = readCase("field/one",
+                             "# a capture from the field\n"
+                             "EMS = field/engine\r\n"
+                             "EMS delay ms = 1500\n"
+                             "\n"
+                             "  GPS   =  field/gps  \n"
+                             "GPS format = garmin\n"
+                             "engine monitor = gr2000\n"
+                             "values = no\n"
+                             "name = field_first\n");
+  EXPECT_EQ(full.error, "");
+  EXPECT_EQ(full.name, "field_first");
+  EXPECT_EQ(full.expected, "field/one");
+  EXPECT_EQ(capturesText(full), "GPS field/gps +0;EMS field/engine +1500;");
+  EXPECT_EQ(elementsOf(full), (std::map<std::string, std::string>{{"GPS_PORT_NAME", "COM2"},
+                                                                  {"GPS_COMM_CAPTURE", "1"},
+                                                                  {"GPS_FORMAT_NMEA", "False"},
+                                                                  {"GPS_FORMAT_GARMIN", "True"},
+                                                                  {"EMS_PORT_NAME", "COM3"},
+                                                                  {"EMS_COMM_CAPTURE", "1"},
+                                                                  {"EMS_DYNON", "False"},
+                                                                  {"EMS_GR_2000", "True"}}));
+  EXPECT_FALSE(full.values);
+  EXPECT_EQ(full.csv, "");
+
+  // NMEA, a Dynon monitor, the values kept, the name from the stem.
+  const Case plain = readCase("field/second-flight", "EFIS = field/efis\nengine monitor = dynon\n");
+  EXPECT_EQ(plain.error, "");
+  EXPECT_EQ(plain.name, "field_second_flight");
+  EXPECT_EQ(capturesText(plain), "EFIS field/efis +0;");
+  EXPECT_EQ(elementsOf(plain),
+            (std::map<std::string, std::string>{{"EFIS_PORT_NAME", "COM1"}, {"EFIS_COMM_CAPTURE", "1"}}));
+  EXPECT_TRUE(plain.values);
+
+  // A log alone keeps the engine monitor's port, without raw capture.
+  const Case log = readCase("field/log", "engine file = field/log.csv\nengine monitor = gr4000\n");
+  EXPECT_EQ(log.error, "");
+  EXPECT_EQ(log.csv, "field/log.csv");
+  EXPECT_EQ(capturesText(log), "");
+  EXPECT_EQ(elementsOf(log),
+            (std::map<std::string, std::string>{
+                {"EMS_PORT_NAME", "COM3"}, {"EMS_DYNON", "False"}, {"EMS_GRAND_RAPIDS", "True"}}));
+}
+
+TEST(CaptureCorpusSettings, AFileThatSaysSomethingUnknownFailsItsCaseNamingTheFile) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"EMS = a\nEMS monitor = gr4000\n", "field/x.settings line 2: no setting \"EMS monitor\""},
+      {"EMS = a\nthe engine\n", "field/x.settings line 2: not a \"key = value\" line"},
+      {"EMS = a\nEMS = b\n", "field/x.settings line 2: \"EMS\" set twice"},
+      {"# nothing but a comment\n", "field/x.settings: no capture and no engine file to play"},
+      {"GPS = a\nEMS delay ms = 1500\n", "field/x.settings: EMS delay ms = 1500: no capture plays into EMS"},
+      {"EMS = a\nEMS delay ms = soon\n",
+       "field/x.settings: EMS delay ms = soon: not a whole number of milliseconds"},
+      {"EMS = a\nEMS delay ms = -5\n",
+       "field/x.settings: EMS delay ms = -5: not a whole number of milliseconds"},
+      {"GPS = a\nGPS format = sirf\n", "field/x.settings: GPS format = sirf: nmea or garmin"},
+      {"EMS = a\nengine monitor = gr6000\n",
+       "field/x.settings: engine monitor = gr6000: dynon, gr4000 or gr2000"},
+      {"EMS = a\nvalues = maybe\n", "field/x.settings: values = maybe: yes or no"},
+      {"EMS = a\nname = first flight\n", "field/x.settings: name = first flight: letters, digits and _ only"},
+  };
+  for (const auto& [text, error] : refused) EXPECT_EQ(readCase("field/x", text).error, error) << text;
+}

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "devices/devices.h"
+#include "devices/devices_fixture.h"
 #include "devices/dynon_decoder.h"
-#include "devices/dynon_test_support.h"
 #include "platform/vb.h"
 #include "screens/form10.h"
 #include "screens/form4.h"
@@ -33,7 +33,7 @@ const std::string kRecord =
     "XX0C1E2D2D01DF00D4004800DCFFE00A8C00C80238012001180019FFF88000015E5505645785795DC5DD17C1A91AA1C21C319005"
     "00C350001234";
 
-class DynonCSVDecoder : public testsupport::AppTest {
+class DynonCSVDecoder : public devicestest::DynonTest {
  protected:
   DynonCSVDecoder() {
     // Records of CSV files are played back.
@@ -43,9 +43,6 @@ class DynonCSVDecoder : public testsupport::AppTest {
     app->EMSLine = line;
     app->devices().dynon().ParseCSVFile();
   }
-  void markGauges() { app->form10().OilTempLabel.setCaption("untouched"); }
-  bool gaugesReached() { return app->form10().OilTempLabel.caption() != "untouched"; }
-  Captions captions() { return dynontest::engineCaptions(app->form4()); }
 };
 
 TEST_F(DynonCSVDecoder, FullRecordInEnglishUnits) {
@@ -70,7 +67,7 @@ TEST_F(DynonCSVDecoder, FullRecordInEnglishUnits) {
                           {"TachTime", "291.25"}};
   EXPECT_EQ(captions(), expected);
   // Contact byte 05: lamps 0 and 2 bright green, the other six dark green.
-  EXPECT_EQ(dynontest::lamps(app->form4()), "BgBggggg");
+  EXPECT_EQ(devicestest::lamps(app->form4()), "BgBggggg");
   EXPECT_EQ(app->form4().RecordLength.caption(), "116");
   EXPECT_EQ(app->EMSParseError, 0);
   EXPECT_TRUE(gaugesReached());
@@ -155,7 +152,7 @@ TEST_F(DynonCSVDecoder, ContactByte_LightsOneLampPerSetBit) {
     std::string line = kRecord;
     line.replace(102, 2, c.byte);
     decode(line);
-    EXPECT_EQ(dynontest::lamps(app->form4()), c.lamps) << c.byte;
+    EXPECT_EQ(devicestest::lamps(app->form4()), c.lamps) << c.byte;
   }
 }
 
@@ -169,7 +166,7 @@ TEST_F(DynonCSVDecoder, HundredCharactersAreGood_NinetyNineAreBad) {
   EXPECT_EQ(app->form4().EMSCHT6.caption(), "1");
   EXPECT_EQ(app->form4().HobbsTime.caption(), "0");
   EXPECT_EQ(app->form4().TachTime.caption(), "0");
-  EXPECT_EQ(dynontest::lamps(app->form4()), "gggggggg");
+  EXPECT_EQ(devicestest::lamps(app->form4()), "gggggggg");
   EXPECT_TRUE(gaugesReached());
 
   // 99 characters: decoded into the labels, marked bad, length kept, no gauges.
@@ -191,10 +188,10 @@ TEST_F(DynonCSVDecoder, HundredCharactersAreGood_NinetyNineAreBad) {
 TEST_F(DynonCSVDecoder, FirstTwoCharactersAndEverythingAfterTheTachTime_ChangeNothing) {
   decode(kRecord + "0000");
   const Captions reference = captions();
-  const std::string lamps = dynontest::lamps(app->form4());
+  const std::string lamps = devicestest::lamps(app->form4());
   decode("ZZ" + kRecord.substr(2) + "FFFF");
   EXPECT_EQ(captions(), reference);
-  EXPECT_EQ(dynontest::lamps(app->form4()), lamps);
+  EXPECT_EQ(devicestest::lamps(app->form4()), lamps);
 }
 
 TEST_F(DynonCSVDecoder, NeverTouchesTheLiveLinkAge) {

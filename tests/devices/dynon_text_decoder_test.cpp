@@ -8,8 +8,8 @@
 #include <string>
 
 #include "devices/devices.h"
+#include "devices/devices_fixture.h"
 #include "devices/dynon_decoder.h"
-#include "devices/dynon_test_support.h"
 #include "screens/dynon_gauges.h"
 #include "screens/form10.h"
 #include "screens/form4.h"
@@ -30,7 +30,7 @@ const std::string kRecord =
     "123045072992212045045138-052451250356180175GP1 12.5GP2100.0GP3  0.0"  // columns 1-67
     "0350136013801400140115001501380425426450451400ZZZZZZ";                // columns 68-119
 
-class DynonTextDecoder : public testsupport::AppTest {
+class DynonTextDecoder : public devicestest::DynonTest {
  protected:
   void decode(const std::string& line) {
     app->EMSLine = line;
@@ -38,10 +38,6 @@ class DynonTextDecoder : public testsupport::AppTest {
   }
   void fromFile() { app->form2().EMS_FILE.setValue(true); }
   void metric() { app->form2().UnitsMeter.setValue(true); }
-  // Marks the gauge screen so a test sees whether the gauge update ran.
-  void markGauges() { app->form10().OilTempLabel.setCaption("untouched"); }
-  bool gaugesReached() { return app->form10().OilTempLabel.caption() != "untouched"; }
-  Captions captions() { return dynontest::engineCaptions(app->form4()); }
 };
 
 TEST_F(DynonTextDecoder, FullRecordInEnglishUnits_ShowsEveryCaptionAsSent) {
@@ -67,7 +63,7 @@ TEST_F(DynonTextDecoder, FullRecordInEnglishUnits_ShowsEveryCaptionAsSent) {
                           {"EMSCHT5", "451"},         {"EMSCHT6", "400"},
                           {"HobbsTime", ".."},        {"TachTime", ".."}};
   EXPECT_EQ(captions(), expected);
-  EXPECT_EQ(dynontest::lamps(app->form4()), "gggggggg");
+  EXPECT_EQ(devicestest::lamps(app->form4()), "gggggggg");
   EXPECT_EQ(app->EMSParseError, 0);
   EXPECT_TRUE(gaugesReached());
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devices/devices.h"
+#include "devices/devices_fixture.h"
 #include "devices/gps_decoder.h"
 #include "platform/controls.h"
 #include "screens/form20.h"
@@ -73,12 +74,8 @@ std::vector<std::string> words(std::string_view text) {
   return out;
 }
 
-class GpsCutSentences : public testsupport::AppTest {
+class GpsCutSentences : public devicestest::GpsTest {
  protected:
-  void feed(std::string_view line) {
-    app->GPSLine = line;
-    app->devices().gps().ParseGPSSentence();
-  }
   // What each control of the frame shows: a label its caption, a lamp its colour.
   std::vector<std::string> frame(const CutCase& c) {
     std::vector<std::string> names = words(c.controls);

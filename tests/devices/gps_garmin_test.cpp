@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "devices/devices.h"
+#include "devices/devices_fixture.h"
 #include "devices/gps_decoder.h"
 #include "screens/form20.h"
 #include "screens/form9.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr std::string_view kFixSentence =
     "$PGRMF,290,293895,160305,093802,13,5213.1439,N,02100.6511,E,A,2,0,226,2,1*11";
 
-class GpsGarminTest : public testsupport::AppTest {
+class GpsGarminTest : public devicestest::GpsTest {
  protected:
   void SetUp() override {
     app->NMEASource = false;
@@ -26,16 +27,8 @@ class GpsGarminTest : public testsupport::AppTest {
     app->SourceDataAge.fill(10);
     app->SentenceDataAge.fill(10);
   }
-  void feed(std::string_view line) {
-    app->GPSLine = line;
-    app->devices().gps().ParseGPSSentence();
-  }
   // $PGRMH with the given height above terrain.
   void heightAboveTerrain(const std::string& agl) { feed("$PGRMH,A,-2,0,-5,-3," + agl + ",270,275*3F"); }
-  shell::Form1& f1() { return app->form1(); }
-  screens::Form9& f9() { return app->form9(); }
-  screens::form20& f20() { return app->form20(); }
-  settings::form13& f13() { return app->form13(); }
 };
 
 TEST_F(GpsGarminTest, FixDataFillsGarminScreenAndMainReadouts) {

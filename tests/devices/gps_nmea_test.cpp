@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devices/devices.h"
+#include "devices/devices_fixture.h"
 #include "devices/gps_decoder.h"
 #include "screens/form21.h"
 #include "screens/form9.h"
@@ -20,7 +21,7 @@ constexpr std::string_view kRMC = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,
 constexpr std::string_view kVTG = "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48";
 constexpr std::string_view kBOD = "$GPBOD,099.3,T,105.6,M,POINTB,POINTA*45";
 
-class GpsNmeaTest : public testsupport::AppTest {
+class GpsNmeaTest : public devicestest::GpsTest {
  protected:
   void SetUp() override {
     app->NMEASource = true;
@@ -29,13 +30,6 @@ class GpsNmeaTest : public testsupport::AppTest {
     app->SourceDataAge.fill(10);
     app->SentenceDataAge.fill(10);
   }
-  void feed(std::string_view line) {
-    app->GPSLine = line;
-    app->devices().gps().ParseGPSSentence();
-  }
-  shell::Form1& f1() { return app->form1(); }
-  screens::Form9& f9() { return app->form9(); }
-  screens::form21& f21() { return app->form21(); }
 };
 
 TEST_F(GpsNmeaTest, FixDataFillsSentenceScreenAndMainReadouts) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devices/devices.h"
+#include "devices/devices_fixture.h"
 #include "devices/gps_decoder.h"
 #include "platform/screen.h"
 #include "screens/form20.h"
@@ -32,7 +33,7 @@ class ChangeLog : public platform::ScreenObserver {
   std::set<std::string> changed;
 };
 
-class GpsRobustnessTest : public testsupport::AppTest {
+class GpsRobustnessTest : public devicestest::GpsTest {
  protected:
   void SetUp() override {
     app->NMEASource = true;
@@ -43,18 +44,10 @@ class GpsRobustnessTest : public testsupport::AppTest {
     for (platform::Screen* s : watched_) s->setObserver(nullptr);
     AppTest::TearDown();
   }
-  void feed(std::string_view line) {
-    app->GPSLine = line;
-    app->devices().gps().ParseGPSSentence();
-  }
   void watch() {
     watched_ = {&app->form1(), &app->form9(), &app->form20(), &app->form21(), &app->form13()};
     for (platform::Screen* s : watched_) s->setObserver(&log);
   }
-  shell::Form1& f1() { return app->form1(); }
-  screens::Form9& f9() { return app->form9(); }
-  screens::form20& f20() { return app->form20(); }
-  screens::form21& f21() { return app->form21(); }
 
   ChangeLog log;
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "devices/devices.h"
+#include "devices/devices_fixture.h"
 #include "devices/gps_decoder.h"
 #include "platform/number_format.h"
 #include "screens/form21.h"
@@ -50,16 +51,12 @@ constexpr Marker kCycleAMarkers[] = {
     {20, 1846, 1966, "RED"},  {21, 1027, 1302, "GREEN"},  {25, 2358, 1003, "RED"},
 };
 
-class GpsSatellitesTest : public testsupport::AppTest {
+class GpsSatellitesTest : public devicestest::GpsTest {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(programDir.file("photo"));
     for (const char* c : {"GREEN", "YELLOW", "RED"}) testsupport::writeFile(picture(c), "BM");
     app->SentenceDataAge.fill(10);
-  }
-  void feed(std::string_view line) {
-    app->GPSLine = line;
-    app->devices().gps().ParseGPSSentence();
   }
   void feedCycleA() {
     for (std::string_view s : kCycleA) feed(s);
@@ -83,8 +80,6 @@ class GpsSatellitesTest : public testsupport::AppTest {
     for (int s : sats) v[static_cast<std::size_t>(s - 1)] = '1';
     return v;
   }
-  screens::Form9& f9() { return app->form9(); }
-  screens::form21& f21() { return app->form21(); }
   const devices::GpsDecoder& gps() { return app->devices().gps(); }
 };
 

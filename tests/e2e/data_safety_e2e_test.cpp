@@ -22,19 +22,13 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/e2e_support.h"
+#include "e2e/e2e_fixture.h"
 #include "platform/number_format.h"
 
 namespace {
 
 using namespace e2e;
 namespace fs = std::filesystem;
-
-const Elements kThreeDevices{{"EFIS_PORT_NAME", "COM41"},     {"GPS_PORT_NAME", "COM42"},
-                             {"EMS_PORT_NAME", "COM43"},      {"EFIS_COMM_CAPTURE", "1"},
-                             {"GPS_COMM_CAPTURE", "1"},       {"EMS_COMM_CAPTURE", "1"},
-                             {"SHOW_RECORD_BUTTON", "False"}, {"RECORD_UNITS_KNOTS", "True"}};
-const Layout kThreeBlocks{true, true, 29};
 
 // Exactly 122 EFIS lines (two whole capture batches), sent last; 8 GPS
 // sentences and 16 engine lines, done a second before, each leaving lines of
@@ -67,35 +61,21 @@ void waitUntilEverythingArrived(ProgramRun& run) {
       << run.programOutput();
 }
 
-std::vector<Fields> recordsOf(const std::string& file) {
-  std::vector<Fields> records;
-  const std::vector<std::string> lines = recordLines(file);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].starts_with("COMPUTER TIME\t")) continue;
-    Fields f = fieldsOf(lines[i]);
-    EXPECT_EQ(f.size(), kThreeBlocks.width()) << "line " << i << " is torn: " << lines[i].substr(0, 200);
-    if (f.size() == kThreeBlocks.width()) records.push_back(std::move(f));
-  }
-  return records;
-}
-
 // Everything sent is in the files, once, whole and in order: each capture
 // file byte for byte; every record line whole, the record file starting with
 // its header; the records walk through every EFIS line sent, never going
 // back (a batch written twice would), up to the last one, and reach the last
 // values of the other devices.
 void expectNothingLost(ProgramRun& run) {
+  run.expectCapturesHoldAllSent();
+
   const Sent efis = run.sent("efis");
   const Sent gps = run.sent("gps");
   const Sent dynon = run.sent("dynon");
-  EXPECT_EQ(run.captureFile("EFIS"), efisCapture(efis.bytes));
-  EXPECT_EQ(run.captureFile("GPS"), gps.bytes);
-  EXPECT_EQ(run.captureFile("EMS"), dynon.bytes);
-
   const std::string file = run.recordFile();
   EXPECT_TRUE(file.starts_with("COMPUTER TIME\t")) << file.substr(0, 200);
   EXPECT_TRUE(file.ends_with("\r\n"));
-  const std::vector<Fields> records = recordsOf(file);
+  const std::vector<Fields> records = recordsOf(file, kThreeBlocks);
   ASSERT_FALSE(records.empty());
   Replica replica(kThreeDevices);
   const std::vector<Fields> efisStates = replica.efis(efis.allPieces());
@@ -188,9 +168,7 @@ TEST(DataSafetyEndToEnd, DiskFullForAWhileLosesNothingAndWritesNothingTwice) {
   if (::geteuid() != 0) GTEST_SKIP() << "a small file system of its own needs root to mount it";
   SmallFileSystem disk(run.recorderFolder(), "2m");
   if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here: " << disk.error();
-  run.configure(kThreeDevices);
-  ASSERT_NO_FATAL_FAILURE(run.startSimulator(devices(10), 10));
-  ASSERT_NO_FATAL_FAILURE(run.startProgram());
+  ASSERT_NO_FATAL_FAILURE(run.start(kThreeDevices, devices(10), 10));
 
   // Once records and capture lines are in their files, the disk fills and
   // stays full until two writers have told of it (those whose batches are
@@ -230,9 +208,7 @@ TEST(DataSafetyEndToEnd, DiskFullForAWhileLosesNothingAndWritesNothingTwice) {
 // or folder it concerns.
 TEST(DataSafetyEndToEnd, RecorderFolderUnwritableForAWhileLosesNothingAndNamesTheFiles) {
   ProgramRun run;
-  run.configure(kThreeDevices);
-  ASSERT_NO_FATAL_FAILURE(run.startSimulator(devices(12), 12));
-  ASSERT_NO_FATAL_FAILURE(run.startProgram());
+  ASSERT_NO_FATAL_FAILURE(run.start(kThreeDevices, devices(12), 12));
   ASSERT_TRUE(waitFor([&] { return !run.recordFile().empty() && !run.captureFile("EFIS").empty(); }, 60s))
       << run.programOutput();
 
@@ -294,9 +270,7 @@ TEST(DataSafetyEndToEnd, SlowStartWritesTheHeaderAndEveryRecordIntoTheConfigured
     testsupport::writeFile(large, text);
   }
   for (int n = 100; n < 200; ++n) fs::create_hard_link(large, run.path("ports/COM" + std::to_string(n)));
-  run.configure(kThreeDevices);
-  ASSERT_NO_FATAL_FAILURE(run.startSimulator(devices(2), 2));
-  ASSERT_NO_FATAL_FAILURE(run.startProgram());
+  ASSERT_NO_FATAL_FAILURE(run.start(kThreeDevices, devices(2), 2));
   ASSERT_NO_FATAL_FAILURE(waitUntilEverythingArrived(run));
   EXPECT_EQ(run.stopProgram(), 0);
   run.stopSimulator();
@@ -316,9 +290,7 @@ class WaysOut : public testing::TestWithParam<WayOut> {};
 
 TEST_P(WaysOut, EndWithStatusZeroAndWriteEverythingBuffered) {
   ProgramRun run;
-  run.configure(kThreeDevices);
-  ASSERT_NO_FATAL_FAILURE(run.startSimulator(devices(2), 2));
-  ASSERT_NO_FATAL_FAILURE(run.startProgram());
+  ASSERT_NO_FATAL_FAILURE(run.start(kThreeDevices, devices(2), 2));
   ASSERT_NO_FATAL_FAILURE(waitUntilEverythingArrived(run));
   const std::vector<int>& signals = GetParam().signals;
   for (std::size_t i = 0; i < signals.size(); ++i) {
@@ -377,7 +349,6 @@ TEST(DataSafetyEndToEnd, LostDisplayStillWritesEverythingBuffered) {
   const std::string display = x.display();
   if (display.empty())
     GTEST_SKIP() << "Xvfb did not start: " << testsupport::readFile(run.path("xserver.txt"));
-  run.configure(kThreeDevices);
   // The toolkit ends the process from inside itself: what the display's
   // system libraries hold then is theirs, not a leak of the program (this
   // matters only in a sanitizer build).
@@ -386,9 +357,9 @@ TEST(DataSafetyEndToEnd, LostDisplayStillWritesEverythingBuffered) {
   const std::string leaks = std::string(leakOptions ? leakOptions : "") +
                             (leakOptions && *leakOptions ? ":" : "") +
                             "suppressions=" + run.path("leaks.supp");
-  ASSERT_NO_FATAL_FAILURE(run.startSimulator(devices(2), 2));
   ASSERT_NO_FATAL_FAILURE(
-      run.startProgram({{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display}, {"LSAN_OPTIONS", leaks}}));
+      run.start(kThreeDevices, devices(2), 2,
+                {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display}, {"LSAN_OPTIONS", leaks}}));
   ASSERT_NO_FATAL_FAILURE(waitUntilEverythingArrived(run));
   x.stop();
   expectEndedLosingNothing(run, 1);

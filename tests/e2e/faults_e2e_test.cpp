@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "config/config_file.h"
-#include "e2e/e2e_support.h"
+#include "e2e/e2e_fixture.h"
 
 namespace {
 
@@ -31,36 +31,14 @@ std::vector<std::string> statusRuns(const std::vector<Fields>& records, std::siz
   return runs;
 }
 
-std::vector<Fields> recordsOf(const std::string& file, const Layout& layout) {
-  std::vector<Fields> records;
-  const std::vector<std::string> lines = recordLines(file);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    // Header lines and the Grand Rapids note are no records.
-    if (lines[i].starts_with("COMPUTER TIME\t") || lines[i].starts_with("Grand Rapids Monitor")) continue;
-    Fields f = fieldsOf(lines[i]);
-    EXPECT_EQ(f.size(), layout.width()) << "line " << i << ": " << lines[i].substr(0, 200);
-    if (f.size() == layout.width()) records.push_back(std::move(f));
-  }
-  return records;
-}
-
-const Elements kThreeDevices{{"EFIS_PORT_NAME", "COM41"},     {"GPS_PORT_NAME", "COM42"},
-                             {"EMS_PORT_NAME", "COM43"},      {"EFIS_COMM_CAPTURE", "1"},
-                             {"GPS_COMM_CAPTURE", "1"},       {"EMS_COMM_CAPTURE", "1"},
-                             {"SHOW_RECORD_BUTTON", "False"}, {"RECORD_UNITS_KNOTS", "True"}};
-const Layout kThreeBlocks{true, true, 29};
-
 // The EFIS adapter is pulled out 1 s into the stream and a new one is plugged
 // in under the same port 3 s later, streaming on for 5 s: the program opens
 // the link again by itself (it is tried every 2 s), so the records read OK
 // again with the values the new adapter sent before the stream ends.
 TEST(FaultsEndToEnd, UnpluggedEfisComesBackByItselfWhileTheOthersKeepRecording) {
   ProgramRun run;
-  run.configure(kThreeDevices);
-  ASSERT_NO_FATAL_FAILURE(
-      run.startSimulator({"efis:COM41:unplug@1:replug@4.3", "gps:COM42:rate=2", "dynon:COM43"}, 9.3));
-  ASSERT_NO_FATAL_FAILURE(run.startProgram());
-  ASSERT_NO_FATAL_FAILURE(run.runToTheEnd());
+  ASSERT_NO_FATAL_FAILURE(run.recordToTheEnd(
+      kThreeDevices, {"efis:COM41:unplug@1:replug@4.3", "gps:COM42:rate=2", "dynon:COM43"}, 9.3));
   // An adapter going away or coming back shows no message.
   EXPECT_EQ(run.messages(), "");
 
@@ -86,10 +64,9 @@ TEST(FaultsEndToEnd, UnpluggedEfisComesBackByItselfWhileTheOthersKeepRecording) 
   ASSERT_FALSE(taken.empty()) << "the link was not opened again";
   ASSERT_TRUE(afterReplug.ends_with(taken));
   pieces.push_back(taken);
+  run.expectCapturesHoldAllSent({"efis"});
   const Sent gps = run.sent("gps");
   const Sent dynon = run.sent("dynon");
-  EXPECT_EQ(run.captureFile("GPS"), gps.bytes);
-  EXPECT_EQ(run.captureFile("EMS"), dynon.bytes);
 
   const std::vector<Fields> records = recordsOf(run.recordFile(), kThreeBlocks);
   ASSERT_FALSE(records.empty());
@@ -160,12 +137,10 @@ TEST(FaultsEndToEnd, DevicesMissingAtStartUpStayConfiguredAndAreTakenWhenTheyApp
   EXPECT_EQ(run.messages(), messages);
 
   // Everything the adapters sent was taken, in every record's own block.
+  run.expectCapturesHoldAllSent();
   const Sent efis = run.sent("efis");
   const Sent gps = run.sent("gps");
   const Sent dynon = run.sent("dynon");
-  EXPECT_EQ(run.captureFile("EFIS"), efisCapture(efis.bytes));
-  EXPECT_EQ(run.captureFile("GPS"), gps.bytes);
-  EXPECT_EQ(run.captureFile("EMS"), dynon.bytes);
   const std::vector<Fields> records = recordsOf(run.recordFile(), kThreeBlocks);
   ASSERT_FALSE(records.empty());
   for (std::size_t at : {kThreeBlocks.gpsAt(), kThreeBlocks.efisAt(), kThreeBlocks.engineAt()}) {
@@ -187,14 +162,11 @@ TEST(FaultsEndToEnd, DevicesMissingAtStartUpStayConfiguredAndAreTakenWhenTheyApp
 
 TEST(FaultsEndToEnd, GarbageOverlongLinesAndLongRunsOnEveryPortNeitherStopTheProgramNorSpoilItsRecords) {
   ProgramRun run;
-  run.configure(kThreeDevices);
   // Unpaced lines, so the long runs arrive at once.
   const std::string faults =
       ":baud=0:garbage@0.4=300:long@0.8=5000:burst@1.2=70000:truncated@1.6:garbage@2=2000";
-  ASSERT_NO_FATAL_FAILURE(
-      run.startSimulator({"efis:COM41" + faults, "gps:COM42:rate=4" + faults, "dynon:COM43" + faults}, 3));
-  ASSERT_NO_FATAL_FAILURE(run.startProgram());
-  ASSERT_NO_FATAL_FAILURE(run.runToTheEnd());
+  ASSERT_NO_FATAL_FAILURE(run.recordToTheEnd(
+      kThreeDevices, {"efis:COM41" + faults, "gps:COM42:rate=4" + faults, "dynon:COM43" + faults}, 3));
   // Bad input records are not reported by message.
   EXPECT_EQ(run.messages(), "");
 
@@ -234,17 +206,15 @@ TEST(FaultsEndToEnd, GrandRapidsLinkDropsOversizedChunksAndDecodesEveryWholeFram
   const Elements elements{{"GPS_PORT_NAME", "COM52"},      {"EMS_PORT_NAME", "COM53"},
                           {"EMS_DYNON", "False"},          {"EMS_GRAND_RAPIDS", "True"},
                           {"SHOW_RECORD_BUTTON", "False"}, {"RECORD_UNITS_KNOTS", "True"}};
-  run.configure(elements);
   // The frames start once the watchdog has chosen the FE FF FE header. A
   // frame body of 600 bytes and a run of 70000 bytes without a header are
   // chunks no frame buffer holds; a cut frame and garbage are decoded as
   // they come.
-  ASSERT_NO_FATAL_FAILURE(run.startSimulator(
+  ASSERT_NO_FATAL_FAILURE(run.recordToTheEnd(
+      elements,
       {"gps:COM52:rate=4:delay=2.5",
        "gr4000:COM53:delay=2.5:baud=0:garbage@0.6=500:long@1=600:truncated@1.4:burst@1.8=70000"},
       3));
-  ASSERT_NO_FATAL_FAILURE(run.startProgram());
-  ASSERT_NO_FATAL_FAILURE(run.runToTheEnd());
   EXPECT_EQ(run.messages(), "");
 
   const Sent gr = run.sent("gr4000");
@@ -275,9 +245,7 @@ class ReadOnlyRecorderFolder : public testing::TestWithParam<bool> {};
 TEST_P(ReadOnlyRecorderFolder, ShowsTheMessageGoesOnAndLosesNoRecordWrittenBefore) {
   const bool comesBack = GetParam();
   ProgramRun run;
-  run.configure(kThreeDevices);
-  ASSERT_NO_FATAL_FAILURE(run.startSimulator({"efis:COM41", "gps:COM42:rate=2", "dynon:COM43"}, 4));
-  ASSERT_NO_FATAL_FAILURE(run.startProgram());
+  ASSERT_NO_FATAL_FAILURE(run.start(kThreeDevices, {"efis:COM41", "gps:COM42:rate=2", "dynon:COM43"}, 4));
   ASSERT_TRUE(run.waitSimulator("stream efis", 30s)) << testsupport::readFile(run.path("simulator.txt"));
   // The header and records under it.
   ASSERT_TRUE(run.waitForRecordLines(2)) << "the program wrote no records\n" << run.programOutput();

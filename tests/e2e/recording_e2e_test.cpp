@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/e2e_support.h"
+#include "e2e/e2e_fixture.h"
 #include "platform/number_format.h"
 
 namespace {
@@ -133,10 +133,7 @@ TEST_P(EnglishUnits, EfisNmeaGpsAndDynonRecordEverySentValueAndCaptureEveryByte)
       {"EFIS_PORT_NAME", "COM11"},     {"GPS_PORT_NAME", "COM12"},      {"EMS_PORT_NAME", "COM13"},
       {"EFIS_COMM_CAPTURE", "1"},      {"GPS_COMM_CAPTURE", "1"},       {"EMS_COMM_CAPTURE", "1"},
       {"SHOW_RECORD_BUTTON", "False"}, {"RECORD_UNITS_KNOTS", "False"}, {u.element, "True"}};
-  run.configure(elements);
-  ASSERT_NO_FATAL_FAILURE(run.startSimulator({"efis:COM11", "gps:COM12:rate=2", "dynon:COM13"}, 3));
-  ASSERT_NO_FATAL_FAILURE(run.startProgram());
-  ASSERT_NO_FATAL_FAILURE(run.runToTheEnd());
+  ASSERT_NO_FATAL_FAILURE(run.recordToTheEnd(elements, {"efis:COM11", "gps:COM12:rate=2", "dynon:COM13"}, 3));
   EXPECT_EQ(run.messages(), "");
 
   const Sent efis = run.sent("efis");
@@ -147,9 +144,7 @@ TEST_P(EnglishUnits, EfisNmeaGpsAndDynonRecordEverySentValueAndCaptureEveryByte)
   ASSERT_GT(gps.pieces("record").size(), 10u);
 
   // The capture files hold exactly what was sent.
-  EXPECT_EQ(run.captureFile("EFIS"), efisCapture(efis.bytes));
-  EXPECT_EQ(run.captureFile("GPS"), gps.bytes);
-  EXPECT_EQ(run.captureFile("EMS"), dynon.bytes);
+  run.expectCapturesHoldAllSent();
 
   const std::vector<std::string> lines = recordLines(run.recordFile());
   ASSERT_GE(lines.size(), 2u);
@@ -223,26 +218,22 @@ TEST(RecordingEndToEnd, GrandRapidsWithGarminGpsInKilometresRecordsEveryFrameAnd
       {"EMS_DYNON", "False"},        {"EMS_GRAND_RAPIDS", "True"},    {"GPS_FORMAT_NMEA", "False"},
       {"GPS_FORMAT_GARMIN", "True"}, {"SHOW_RECORD_BUTTON", "False"}, {"RECORD_UNITS_KNOTS", "False"},
       {"RECORD_UNITS_KPH", "True"}};
-  run.configure(elements);
   // The frames start once the watchdog has chosen the FE FF FE header (its
   // first tick, 3 s after the main window loads and 1.5 s after the links
   // open), so every frame arrives whole.
   ASSERT_NO_FATAL_FAILURE(
-      run.startSimulator({"efis:COM21:delay=1.5:duration=3.5", "gps:COM22:rate=4:delay=1.5:duration=3.5",
+      run.recordToTheEnd(elements,
+                         {"efis:COM21:delay=1.5:duration=3.5", "gps:COM22:rate=4:delay=1.5:duration=3.5",
                           "gr4000:COM23:delay=2.5"},
                          2.5));
-  ASSERT_NO_FATAL_FAILURE(run.startProgram());
-  ASSERT_NO_FATAL_FAILURE(run.runToTheEnd());
   EXPECT_EQ(run.messages(), "");
 
   const Sent efis = run.sent("efis");
   const Sent gps = run.sent("gps");
   const Sent gr = run.sent("gr4000");
   ASSERT_GT(gr.pieces("record").size(), 8u);
-  EXPECT_EQ(run.captureFile("EFIS"), efisCapture(efis.bytes));
-  EXPECT_EQ(run.captureFile("GPS"), gps.bytes);
-  // Grand Rapids frames are never captured.
-  EXPECT_EQ(run.captureFile("EMS"), "");
+  // EFIS and GPS captured as sent; Grand Rapids frames are never captured.
+  run.expectCapturesHoldAllSent();
 
   const std::vector<std::string> lines = recordLines(run.recordFile());
   ASSERT_GE(lines.size(), 3u);
@@ -313,11 +304,9 @@ TEST(RecordingEndToEnd, ReplayedCaptureFilesComeBackByteForByteAndDecodeInMetric
                           {"EFIS_COMM_CAPTURE", "1"},      {"EMS_COMM_CAPTURE", "1"},
                           {"SHOW_RECORD_BUTTON", "False"}, {"RECORD_UNITS_KNOTS", "False"},
                           {"RECORD_UNITS_MPS", "True"}};
-  run.configure(elements);
-  ASSERT_NO_FATAL_FAILURE(run.startSimulator(
-      {"efis:COM31:replay=" + run.path("efis.DAT"), "dynon:COM33:replay=" + run.path("dynon.DAT")}, 10));
-  ASSERT_NO_FATAL_FAILURE(run.startProgram());
-  ASSERT_NO_FATAL_FAILURE(run.runToTheEnd());
+  ASSERT_NO_FATAL_FAILURE(run.recordToTheEnd(
+      elements, {"efis:COM31:replay=" + run.path("efis.DAT"), "dynon:COM33:replay=" + run.path("dynon.DAT")},
+      10));
   EXPECT_EQ(run.messages(), "");
 
   // Played back into a port and captured again, the files come back as they were.

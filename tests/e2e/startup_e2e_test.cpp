@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e_support.h"
+#include "e2e/e2e_fixture.h"
 #include "support/test_platform.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/app.h"
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 #include "platform/screen.h"
 
 namespace {

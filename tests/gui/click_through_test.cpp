@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "app/app.h"
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 #include "platform/screen.h"
 #include "screens/form4.h"
 #include "settings/form2.h"

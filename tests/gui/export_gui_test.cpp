@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "app/app.h"
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 #include "platform/files.h"
 #include "platform/timer.h"
 #include "recorder/export.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 #include "platform/qt/screen_window.h"
 #include "platform/virtual_scheduler.h"
 #include "screens/dynon_gauges.h"

@@ -16,7 +16,7 @@
 #include <QTreeView>
 
 #include "app/app.h"
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 #include "platform/files.h"
 #include "recorder/folder_manager.h"
 #include "recorder/form6.h"

@@ -29,6 +29,7 @@
 #include "platform/qt/gauge_parts.h"
 #include "platform/qt/gauge_views.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/screen_window.h"
 #include "platform/screen.h"
 
 namespace {
@@ -294,19 +295,15 @@ class PaintCount : public QObject {
   }
 };
 
-// A pointer that moves repaints only the strip it moves in, a readout only the
-// strip of its text. Shown in a window of its own, each gauge goes through
-// moves large and small, colour changes and pegged values, each readout
-// through long and short texts; after each paint the window holds exactly the
-// picture that a paint of the whole gauge gives, and some paints covered only
-// part of it.
-TEST_F(GaugeViewsTest, PaintingTheMovingPartsAloneLeavesThePictureOfAWholePaint) {
-  auto& s = screen;
-  struct Case {
-    Control* gauge;
-    std::vector<std::function<void()>> steps;
-  };
-  const std::vector<Case> cases = {
+// Changes of each gauge that repaints only what moves (a pointer the strip it
+// moves in, a readout the strip of its text): moves large and small, colour
+// changes and pegged values, long and short texts.
+struct MovingCase {
+  Control* gauge;
+  std::vector<std::function<void()>> steps;
+};
+std::vector<MovingCase> movingCases(GaugeScreen& s) {
+  return {
       {&s.fuel,
        {[&] { s.fuel.setPosition(5); }, [&] { s.fuel.setPosition(30); }, [&] { s.fuel.setPosition(30.4); },
         [&] { s.fuel.setPosition(58); }, [&] { s.fuel.setPosition(-5); }, [&] { s.fuel.setPosition(20); },
@@ -353,7 +350,17 @@ TEST_F(GaugeViewsTest, PaintingTheMovingPartsAloneLeavesThePictureOfAWholePaint)
         [&] { s.label.setCaption("3"); }, [&] { s.label.setDisplayColor(color::Red); },
         [&] { s.label.setBackColor(color::Yellow); }, [&] { s.label.setCaption("10"); }}},
   };
-  for (const Case& c : cases) {
+}
+
+// A pointer that moves repaints only the strip it moves in, a readout only the
+// strip of its text. Shown in a window of its own, each gauge goes through
+// moves large and small, colour changes and pegged values, each readout
+// through long and short texts; after each paint the window holds exactly the
+// picture that a paint of the whole gauge gives, and some paints covered only
+// part of it.
+TEST_F(GaugeViewsTest, PaintingTheMovingPartsAloneLeavesThePictureOfAWholePaint) {
+  const std::vector<MovingCase> cases = movingCases(screen);
+  for (const MovingCase& c : cases) {
     QWidget window;
     auto view = platform::qt::createGaugeView(*c.gauge, &window);
     QWidget* w = view->widget();
@@ -381,6 +388,111 @@ TEST_F(GaugeViewsTest, PaintingTheMovingPartsAloneLeavesThePictureOfAWholePaint)
     }
     EXPECT_GT(partial, 0) << c.gauge->objectName() << " always repainted whole";
   }
+}
+
+// On a window, the gauges are painted by the canvas of the widget that holds
+// them: all that changed in one paint of that widget, no paint event for a
+// gauge's own widget. Laid out side by side (the label lying over the tape,
+// as on the EFIS screen), each gauge goes through its changes, those of the
+// gauges that repaint strips above and the moves of the tape, the compass and
+// each dial; then it is moved, hidden and shown again. After each paint the
+// window holds exactly the picture of a paint of the whole window, and a gauge
+// that repaints strips repainted less than its box at some step.
+TEST_F(GaugeViewsTest, OnAWindowItsCanvasPaintsWhatChangedAsAWholePaintWould) {
+  auto& s = screen;
+  s.setSize(16050, 6750);
+  const std::vector<std::pair<Control*, QPoint>> places = {
+      {&s.tape, {0, 0}},         {&s.label, {5, 90}},        {&s.cht, {80, 0}},
+      {&s.fuel, {120, 0}},       {&s.readout, {120, 60}},    {&s.tach, {300, 0}},
+      {&s.oilTemp, {480, 0}},    {&s.compass, {620, 0}},     {&s.attitude, {0, 220}},
+      {&s.airspeed, {210, 220}}, {&s.altimeter, {420, 220}}, {&s.heading, {630, 220}},
+      {&s.climb, {840, 220}},
+  };
+  for (auto [gauge, at] : places)
+    gauge->setGeometry(at.x() * 15, at.y() * 15, gauge->width(), gauge->height());
+  std::vector<MovingCase> cases = movingCases(s);
+  std::set<const Control*> strips;
+  for (const MovingCase& c : cases) strips.insert(c.gauge);
+  const std::vector<MovingCase> whole = {
+      {&s.tape,
+       {[&] {
+          s.tape.setPosition(93.7);
+          s.tape.setPositionMax(108.7);
+          s.tape.setPositionMin(78.7);
+        },
+        [&] {
+          s.tape.setPosition(94.2);
+          s.tape.setPositionMax(109.2);
+          s.tape.setPositionMin(79.2);
+        },
+        [&] { s.tape.setPointerColor(color::Red); }}},
+      {&s.compass, {[&] { s.compass.setHeading(123.4); }, [&] { s.compass.setHeading(-2.5); }}},
+      {&s.attitude,
+       {[&] { s.attitude.setRoll(-15); }, [&] { s.attitude.setPitch(12.5); },
+        [&] { s.attitude.setDisplayColor(color::Red); }}},
+      {&s.airspeed, {[&] { s.airspeed.setAirspeed(95); }, [&] { s.airspeed.setVne(150); }}},
+      {&s.altimeter, {[&] { s.altimeter.setAltitude(9870); }, [&] { s.altimeter.setBaroSetting(30.12); }}},
+      {&s.heading, {[&] { s.heading.setValue(10); }, [&] { s.heading.setDisplayColor(color::Red); }}},
+      {&s.climb, {[&] { s.climb.setValue(-800); }}},
+  };
+  cases.insert(cases.end(), whole.begin(), whole.end());
+
+  platform::qt::ScreenWindow window(s);
+  QWidget* top = window.widgetUpToDate();
+  ASSERT_NE(top, nullptr);
+  QWidget* client = top->findChild<QWidget*>(QStringLiteral("client"));
+  ASSERT_NE(client, nullptr);
+  PaintCount surface(client);
+  std::vector<std::unique_ptr<PaintCount>> own;
+  for (auto [gauge, at] : places) {
+    QWidget* w = top->findChild<QWidget*>(QString::fromStdString(gauge->objectName()));
+    ASSERT_NE(w, nullptr) << gauge->objectName();
+    EXPECT_EQ(w->geometry(), QRect(at, w->size())) << gauge->objectName();
+    own.push_back(std::make_unique<PaintCount>(w));
+  }
+  s.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+  ASSERT_TRUE(guitest::processUntil([&] { return surface.paints > 0; }));
+
+  const auto shownIsWhole = [&](const std::string& what) {
+    const QImage shown =
+        top->screen()->grabWindow(top->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage painted = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), painted.size()) << what;
+    EXPECT_TRUE(shown == painted) << what;
+  };
+  const auto paintOf = [&](const std::function<void()>& change, const std::string& what) {
+    const int before = surface.paints;
+    change();
+    EXPECT_TRUE(guitest::processUntil([&] { return surface.paints > before; })) << what << " was not painted";
+  };
+  for (const MovingCase& c : cases) {
+    const QRect box(platform::qt::px(c.gauge->left()), platform::qt::px(c.gauge->top()),
+                    platform::qt::px(c.gauge->width()), platform::qt::px(c.gauge->height()));
+    int step = 0, partial = 0;
+    for (const auto& change : c.steps) {
+      const std::string what = c.gauge->objectName() + " step " + std::to_string(++step);
+      paintOf(change, what);
+      if (box.contains(surface.painted) && surface.painted != box) ++partial;
+      shownIsWhole(what);
+    }
+    if (strips.count(c.gauge) > 0) {
+      EXPECT_GT(partial, 0) << c.gauge->objectName() << " always repainted whole";
+    }
+    paintOf([&] { c.gauge->setLeft(c.gauge->left() + 45); }, c.gauge->objectName() + " moved");
+    shownIsWhole(c.gauge->objectName() + " moved");
+    paintOf([&] { c.gauge->setVisible(false); }, c.gauge->objectName() + " hidden");
+    shownIsWhole(c.gauge->objectName() + " hidden");
+    paintOf(
+        [&] {
+          c.gauge->setLeft(c.gauge->left() - 45);
+          c.gauge->setVisible(true);
+        },
+        c.gauge->objectName() + " shown");
+    shownIsWhole(c.gauge->objectName() + " shown");
+  }
+  for (std::size_t i = 0; i < own.size(); ++i)
+    EXPECT_EQ(own[i]->paints, 0) << places[i].first->objectName() << " painted itself";
 }
 
 // Bands on a tape stay at their values: a tape from 40 to 70 with a band

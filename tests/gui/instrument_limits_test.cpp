@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "gui/gui_fixture.h"
 #include "screens/form10.h"
 #include "settings/form13.h"
-#include "settings_walk.h"
 
 namespace {
 

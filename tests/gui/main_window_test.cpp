@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "app/app.h"
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 #include "platform/qt/qt_scheduler.h"
 #include "platform/qt/qt_serial.h"
 #include "platform/qt/tray.h"

@@ -27,7 +27,7 @@
 
 #include "app/app.h"
 #include "config/config.h"
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 #include "platform/files.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/list_box_view.h"

@@ -21,7 +21,7 @@
 
 #include "devices/devices.h"
 #include "devices/serial_links.h"
-#include "settings_walk.h"
+#include "gui/gui_fixture.h"
 #include "support/pty.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 #include "platform/qt/control_view.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/loop_stats.h"

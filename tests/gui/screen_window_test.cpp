@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,7 @@
 
 #include "gui_support.h"
 #include "platform/gauges.h"
+#include "platform/qt/canvas.h"
 #include "platform/qt/list_box_view.h"
 #include "platform/qt/screen_window.h"
 #include "platform/screen.h"
@@ -142,20 +144,29 @@ TEST_F(ScreenWindowTest, ChangesWhileShownAreAppliedOnTheNextTurnOfTheLoop) {
   EXPECT_EQ(label->text(), QStringLiteral("third"));
 }
 
-// Counts the paints of a widget and what it showed at each.
+// Counts the paints of a label and what it showed at each: the paints of the
+// widget that paints it (its container, which paints its labels itself, or
+// the label's own widget where it paints itself).
 class PaintWatch : public QObject {
  public:
-  explicit PaintWatch(QLabel* label) : label_(label) { label->installEventFilter(this); }
+  explicit PaintWatch(QLabel* label) : label_(label) {
+    auto* item = dynamic_cast<platform::qt::PaintedItem*>(label);
+    painter_ = item && item->canvas() ? &item->canvas()->surface() : label;
+    painter_->installEventFilter(this);
+  }
   std::vector<QString> shown;
 
  protected:
   bool eventFilter(QObject* target, QEvent* e) override {
-    if (target == label_ && e->type() == QEvent::Paint) shown.push_back(label_->text());
+    if (target == painter_ && e->type() == QEvent::Paint &&
+        static_cast<QPaintEvent*>(e)->region().intersects(label_->geometry()))
+      shown.push_back(label_->text());
     return false;
   }
 
  private:
   QLabel* label_;
+  QWidget* painter_;
 };
 
 TEST_F(ScreenWindowTest, TheWindowPaintsAtMostOncePerDisplayFrameAndPaintsTheLatestState) {

@@ -19,11 +19,11 @@
 
 #include "devices/devices.h"
 #include "devices/serial_links.h"
+#include "gui/gui_fixture.h"
 #include "recorder/form15.h"
 #include "recorder/form6.h"
 #include "recorder/form7.h"
-#include "settings/form2_tabs.h"
-#include "settings_walk.h"
+#include "settings/settings_fixture.h"
 #include "shell/form3.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include "platform/files.h"
 #include "platform/folder_entries.h"
 #include "platform/paths.h"
-#include "playback_fixture.h"
 #include "recorder/export.h"
+#include "recorder/recorder_fixture.h"
 #include "shell/lifecycle.h"
 #include "shell/main_handlers.h"
 #include "support/faulty_files.h"
 #include "support/screen_state.h"
 
-namespace playbacktest {
+namespace recordertest {
 namespace {
 
 // EFIS records of both kinds (displayed altitude and turn rate; pressure
@@ -490,4 +490,4 @@ INSTANTIATE_TEST_SUITE_P(Ways, ExportNotCompleted,
                          });
 
 }  // namespace
-}  // namespace playbacktest
+}  // namespace recordertest

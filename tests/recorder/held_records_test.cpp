@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "recorder_fixture.h"
+#include "recorder/recorder_fixture.h"
 #include "support/faulty_files.h"
 
 namespace recordertest {

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "platform/paths.h"
-#include "playback_fixture.h"
 #include "recorder/playback.h"
+#include "recorder/recorder_fixture.h"
 #include "support/large_files.h"
 #include "support/record_reading.h"
 
-namespace playbacktest {
+namespace recordertest {
 namespace {
 
 using Loaders = PlaybackTest;
@@ -587,4 +587,4 @@ TEST_F(HugeFiles, LinesOfGigabytesAreLoadedPlayedListedAndExportedByTheirFirst64
 }
 
 }  // namespace
-}  // namespace playbacktest
+}  // namespace recordertest

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "playback_fixture.h"
 #include "recorder/playback.h"
+#include "recorder/recorder_fixture.h"
 
-namespace playbacktest {
+namespace recordertest {
 namespace {
 
 using Playback = PlaybackTest;
@@ -247,4 +247,4 @@ TEST_F(Playback, BothPlayersRunSideBySideEachOnItsOwnScreens) {
 }
 
 }  // namespace
-}  // namespace playbacktest
+}  // namespace recordertest

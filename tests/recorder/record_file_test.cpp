@@ -16,7 +16,7 @@
 
 #include "platform/file_errors.h"
 #include "recorder/record_file.h"
-#include "recorder_fixture.h"
+#include "recorder/recorder_fixture.h"
 #include "screens/form4.h"
 #include "screens/form5.h"
 #include "support/faulty_files.h"

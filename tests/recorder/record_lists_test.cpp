@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "playback_fixture.h"
+#include "recorder/recorder_fixture.h"
 #include "shell/navigation.h"
 #include "shell/shell.h"
 
-namespace playbacktest {
+namespace recordertest {
 namespace {
 
 using RecordLists = PlaybackTest;
@@ -109,4 +109,4 @@ TEST_F(RecordLists, TheSidewaysExtentCoversTheLongestLineEverLoaded) {
 }
 
 }  // namespace
-}  // namespace playbacktest
+}  // namespace recordertest

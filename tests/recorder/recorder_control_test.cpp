@@ -5,7 +5,7 @@
 
 #include "platform/files.h"
 #include "recorder/recorder_control.h"
-#include "recorder_fixture.h"
+#include "recorder/recorder_fixture.h"
 
 namespace recordertest {
 namespace {

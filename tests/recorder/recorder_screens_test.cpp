@@ -12,8 +12,13 @@
 #include "recorder/form16.h"
 #include "recorder/form6.h"
 #include "recorder/form7.h"
+#include "support/control_geometry.h"
 
 namespace {
+
+using testsupport::Box;
+using testsupport::boxOf;
+using testsupport::overlap;
 
 struct Screens {
   platform::VirtualScheduler scheduler;
@@ -23,18 +28,6 @@ struct Screens {
   recorder::form16 sliderList{scheduler};
   std::vector<platform::Screen*> all() { return {&fileManager, &engineList, &efisList, &sliderList}; }
 };
-
-struct Box {
-  int left, top, right, bottom;
-};
-
-Box boxOf(const platform::Control& c) {
-  return {c.left(), c.top(), c.left() + c.width(), c.top() + c.height()};
-}
-
-bool overlap(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 TEST(RecorderScreens, ObjectNamesAreUniqueOnEachScreen) {
   Screens s;

@@ -17,31 +17,17 @@
 #include "screens/form21.h"
 #include "screens/form4.h"
 #include "screens/form5.h"
+#include "support/control_geometry.h"
 
 namespace {
 
 using platform::Control;
 using platform::ControlKind;
 using platform::Screen;
-
-struct Rect {
-  int left, top, right, bottom;
-};
-
-Rect rectOf(const Control& c) {
-  return {c.left(), c.top(), c.left() + c.width(), c.top() + c.height()};
-}
-
-bool overlaps(const Rect& a, const Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// Shown when it and every container above it are visible.
-bool shown(const Control& c) {
-  for (const Control* p = &c; p; p = p->container())
-    if (!p->visible()) return false;
-  return true;
-}
+using testsupport::Box;
+using testsupport::boxOf;
+using testsupport::overlap;
+using testsupport::shown;
 
 class DataScreens : public ::testing::Test {
  protected:
@@ -80,7 +66,7 @@ TEST_F(DataScreens, EveryControlLiesInsideItsContainerAndTheScreen) {
         width = box->width();
         height = box->height();
       }
-      const Rect r = rectOf(*c);
+      const Box r = boxOf(*c);
       EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height)
           << s->name() << "." << c->objectName() << " at " << r.left << "," << r.top << " to " << r.right
           << "," << r.bottom << " outside " << width << "x" << height;
@@ -105,7 +91,7 @@ TEST_F(DataScreens, ShownControlsDoNotOverlapTheirNeighbours) {
         const Control& b = *cs[j];
         if (a.container() != b.container() || !shown(a) || !shown(b)) continue;
         if (s == &form21 && plotLayer.count(a.objectName()) && plotLayer.count(b.objectName())) continue;
-        EXPECT_FALSE(overlaps(rectOf(a), rectOf(b)))
+        EXPECT_FALSE(overlap(boxOf(a), boxOf(b)))
             << s->name() << ": " << a.objectName() << " and " << b.objectName();
       }
     }
@@ -454,12 +440,12 @@ TEST_F(DataScreens, SkyPlotFitsTheMarkerGeometry) {
       const double a = (azimuth - 90) * 0.0174532925199433;
       const int left = static_cast<int>(std::lround(1515 + 14.17 * r * std::cos(a) - 120));
       const int top = static_cast<int>(std::lround(1635 + 14.17 * r * std::sin(a) - 120));
-      const Rect marker{left, top, left + std::max(markerWidth, 220), top + markerHeight};
+      const Box marker{left, top, left + std::max(markerWidth, 220), top + markerHeight};
       EXPECT_TRUE(marker.left >= 0 && marker.top >= 0 && marker.right <= frame.width() &&
                   marker.bottom <= frame.height())
           << "elevation " << elevation << " azimuth " << azimuth;
       for (const Control* c : others)
-        EXPECT_FALSE(overlaps(marker, rectOf(*c)))
+        EXPECT_FALSE(overlap(marker, boxOf(*c)))
             << c->objectName() << " under elevation " << elevation << " azimuth " << azimuth;
     }
   }

@@ -18,6 +18,7 @@
 #include "screens/form12.h"
 #include "screens/form8.h"
 #include "screens/form9.h"
+#include "support/control_geometry.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ using platform::Control;
 using platform::ControlKind;
 using platform::OleColor;
 using platform::Screen;
+using testsupport::boxOf;
+using testsupport::overlap;
+using testsupport::shown;
 namespace color = platform::color;
 
 class InstrumentScreens : public ::testing::Test {
@@ -59,25 +63,6 @@ class InstrumentScreens : public ::testing::Test {
   platform::VirtualScheduler scheduler_;
   std::vector<std::unique_ptr<Screen>> screens_;
 };
-
-struct Box {
-  int left, top, right, bottom;
-};
-
-Box boxOf(const Control& c) {
-  return {c.left(), c.top(), c.left() + c.width(), c.top() + c.height()};
-}
-
-bool overlaps(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// Shown on screen: visible itself and in every container up to the screen.
-bool shown(const Control& c) {
-  for (const Control* p = &c; p; p = p->container())
-    if (!p->visible()) return false;
-  return true;
-}
 
 TEST_F(InstrumentScreens, ScreensHaveTheirCaptionsOnBlack) {
   const std::pair<const char*, const char*> captions[] = {{"Form8", "ARTIFICIAL HORIZON"},
@@ -122,7 +107,7 @@ TEST_F(InstrumentScreens, ShownControlsLieInsideTheirContainerAndDoNotOverlap) {
         const Control& a = *controls[i];
         const Control& b = *controls[j];
         if (a.container() != b.container() || !shown(a) || !shown(b)) continue;
-        EXPECT_FALSE(overlaps(boxOf(a), boxOf(b)))
+        EXPECT_FALSE(overlap(boxOf(a), boxOf(b)))
             << s->name() << ": " << a.objectName() << " overlaps " << b.objectName();
       }
     }
@@ -140,7 +125,7 @@ TEST_F(InstrumentScreens, HiddenBannersHaveRoomOfTheirOwn) {
     EXPECT_FALSE(banner.visible());
     for (const Control* c : screen(screenName).controls()) {
       if (c == &banner || c->container() != banner.container() || !shown(*c)) continue;
-      EXPECT_FALSE(overlaps(boxOf(banner), boxOf(*c))) << "covers " << c->objectName();
+      EXPECT_FALSE(overlap(boxOf(banner), boxOf(*c))) << "covers " << c->objectName();
     }
   }
 }
@@ -155,7 +140,7 @@ TEST_F(InstrumentScreens, AltitudeReadoutStaysInItsPanelWhenShiftedRight) {
   EXPECT_LE(s.AltitudeLabel.left() + s.AltitudeLabel.width(), s.Frame1.width());
   for (const Control* c : s.controls()) {
     if (c == &s.AltitudeLabel || c->container() != &s.Frame1) continue;
-    EXPECT_FALSE(overlaps(boxOf(s.AltitudeLabel), boxOf(*c))) << c->objectName();
+    EXPECT_FALSE(overlap(boxOf(s.AltitudeLabel), boxOf(*c))) << c->objectName();
   }
 }
 

@@ -9,7 +9,7 @@
 #include "config/config_fixture.h"
 #include "recorder/form6.h"
 #include "screens/form4.h"
-#include "settings/form2_tabs.h"
+#include "settings/settings_fixture.h"
 
 namespace configtest {
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/virtual_scheduler.h"
 #include "settings/form13.h"
 #include "settings/form2.h"
+#include "support/control_geometry.h"
 
 namespace {
 
@@ -26,30 +27,20 @@ using platform::OptionButton;
 using platform::Screen;
 using platform::TextBox;
 
-struct Rect {
-  int left, top, width, height;
-  int right() const { return left + width; }
-  int bottom() const { return top + height; }
-};
+using testsupport::Box;
+using testsupport::overlap;
+using testsupport::shown;
 
-Rect rectOf(const Control& c) {
+// A control's box; a line's spans its end points, at least one twip across.
+Box rectOf(const Control& c) {
   if (c.kind() == ControlKind::Line) {
     const auto& l = static_cast<const platform::Line&>(c);
-    return {std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2()), std::max(1, std::abs(l.x2() - l.x1())),
-            std::max(1, std::abs(l.y2() - l.y1()))};
+    const int left = std::min(l.x1(), l.x2());
+    const int top = std::min(l.y1(), l.y2());
+    return {left, top, left + std::max(1, std::abs(l.x2() - l.x1())),
+            top + std::max(1, std::abs(l.y2() - l.y1()))};
   }
-  return {c.left(), c.top(), c.width(), c.height()};
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-  return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
-}
-
-// Shown on screen: the control and every container up to the screen are visible.
-bool shown(const Control& c) {
-  for (const Control* p = &c; p; p = p->container())
-    if (!p->visible()) return false;
-  return true;
+  return testsupport::boxOf(c);
 }
 
 // What a design value reads as: the text of text and combo boxes, else the caption.
@@ -75,14 +66,14 @@ std::vector<std::string> overlapsOf(const Screen& s) {
 
 // The label on the same row as c, nearest to its left (side -1) or right (side +1).
 const Control* labelBeside(const Screen& s, const Control& c, int side) {
-  const Rect r = rectOf(c);
+  const Box r = rectOf(c);
   const Control* best = nullptr;
   int bestGap = 1 << 30;
   for (const Control* o : s.controls()) {
     if (o->kind() != ControlKind::Label || o->container() != c.container()) continue;
-    const Rect q = rectOf(*o);
-    if (std::abs((q.top + q.bottom()) - (r.top + r.bottom())) > 240) continue;
-    const int gap = side < 0 ? r.left - q.right() : q.left - r.right();
+    const Box q = rectOf(*o);
+    if (std::abs((q.top + q.bottom) - (r.top + r.bottom)) > 240) continue;
+    const int gap = side < 0 ? r.left - q.right : q.left - r.right;
     if (gap >= 0 && gap < bestGap) {
       bestGap = gap;
       best = o;
@@ -93,14 +84,14 @@ const Control* labelBeside(const Screen& s, const Control& c, int side) {
 
 // The nearest label above c whose width spans c's centre: a column head.
 const Control* headAbove(const Screen& s, const Control& c) {
-  const Rect r = rectOf(c);
-  const int centre = r.left + r.width / 2;
+  const Box r = rectOf(c);
+  const int centre = r.left + (r.right - r.left) / 2;
   const Control* best = nullptr;
   for (const Control* o : s.controls()) {
     if (o->kind() != ControlKind::Label || o->container() != c.container()) continue;
-    const Rect q = rectOf(*o);
-    if (q.left > centre || q.right() < centre || q.bottom() > r.top) continue;
-    if (!best || q.bottom() > rectOf(*best).bottom()) best = o;
+    const Box q = rectOf(*o);
+    if (q.left > centre || q.right < centre || q.bottom > r.top) continue;
+    if (!best || q.bottom > rectOf(*best).bottom) best = o;
   }
   return best;
 }
@@ -146,10 +137,10 @@ TEST_F(SettingsScreens, ObjectNamesAreUniqueAndEveryControlLiesInsideItsContaine
     std::set<std::string> names;
     for (const Control* c : s->controls()) {
       EXPECT_TRUE(names.insert(c->objectName()).second) << s->name() << ": duplicate " << c->objectName();
-      const Rect r = rectOf(*c);
+      const Box r = rectOf(*c);
       const int w = c->container() ? c->container()->width() : s->width();
       const int h = c->container() ? c->container()->height() : s->height();
-      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right() <= w && r.bottom() <= h)
+      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= w && r.bottom <= h)
           << s->name() << ": " << c->objectName() << " leaves its container";
       if (c->container()) {
         EXPECT_EQ(c->container()->kind(), ControlKind::Frame) << c->objectName();

@@ -13,20 +13,9 @@
 
 namespace {
 
+using shelltest::onView;
 using shelltest::ShellTest;
-
-std::vector<std::string> onView(App& app) {
-  std::vector<std::string> on;
-  for (ScreenId id : kAllScreens)
-    if (app.screenExists(id) && app.screen(id).visible()) on.emplace_back(screenName(id));
-  return on;
-}
-
-void showOnly(App& app, const std::vector<ScreenId>& ids) {
-  for (ScreenId id : kAllScreens)
-    if (app.screenExists(id)) app.screen(id).hide();
-  for (ScreenId id : ids) app.screen(id).setVisible(true);
-}
+using shelltest::showOnly;
 
 TEST_F(ShellTest, ReturnShowsTheCameFromScreensInTableOrderAndKeepsTheFlags) {
   app->screen(ScreenId::Form3).setVisible(true);  // the screen whose RETURN runs it

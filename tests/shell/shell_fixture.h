@@ -136,4 +136,19 @@ class ShellTest : public testsupport::AppTest {
   LoggedUi ui{log};
 };
 
+// The names of the screens on view, in table order.
+inline std::vector<std::string> onView(App& app) {
+  std::vector<std::string> on;
+  for (ScreenId id : kAllScreens)
+    if (app.screenExists(id) && app.screen(id).visible()) on.emplace_back(screenName(id));
+  return on;
+}
+
+// Hides every screen but those given, which are shown.
+inline void showOnly(App& app, const std::vector<ScreenId>& ids) {
+  for (ScreenId id : kAllScreens)
+    if (app.screenExists(id)) app.screen(id).hide();
+  for (ScreenId id : ids) app.screen(id).setVisible(true);
+}
+
 }  // namespace shelltest

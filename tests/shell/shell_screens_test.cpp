@@ -13,20 +13,15 @@
 #include "platform/virtual_scheduler.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
+#include "support/control_geometry.h"
 
 namespace {
 
 using platform::Control;
 using platform::ControlKind;
 using platform::Screen;
-
-struct Box {
-  int left, top, width, height;
-};
-
-Box boxOf(const Control& c) {
-  return {c.left(), c.top(), c.width(), c.height()};
-}
+using testsupport::boxOf;
+using testsupport::overlap;
 
 // Room inside a container: the screen's client area, or a frame below its caption.
 constexpr int kFrameCaption = 240;
@@ -69,10 +64,7 @@ void expectNoOverlap(const Screen& s) {
       const Control& a = *all[i];
       const Control& b = *all[j];
       if (!a.visible() || !b.visible() || a.container() != b.container()) continue;
-      Box p = boxOf(a), q = boxOf(b);
-      bool apart = p.left + p.width <= q.left || q.left + q.width <= p.left || p.top + p.height <= q.top ||
-                   q.top + q.height <= p.top;
-      EXPECT_TRUE(apart) << a.objectName() << " overlaps " << b.objectName();
+      EXPECT_FALSE(overlap(boxOf(a), boxOf(b))) << a.objectName() << " overlaps " << b.objectName();
     }
   }
 }

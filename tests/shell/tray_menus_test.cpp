@@ -15,14 +15,9 @@
 namespace {
 
 using platform::WindowState;
+using shelltest::onView;
 using shelltest::ShellTest;
-
-std::vector<std::string> onView(App& app) {
-  std::vector<std::string> on;
-  for (ScreenId id : kAllScreens)
-    if (app.screenExists(id) && app.screen(id).visible()) on.emplace_back(screenName(id));
-  return on;
-}
+using shelltest::showOnly;
 
 std::vector<std::string> minimised(App& app) {
   std::vector<std::string> on;
@@ -30,12 +25,6 @@ std::vector<std::string> minimised(App& app) {
     if (app.screenExists(id) && app.screen(id).windowState() == WindowState::Minimized)
       on.emplace_back(screenName(id));
   return on;
-}
-
-void showOnly(App& app, const std::vector<ScreenId>& ids) {
-  for (ScreenId id : kAllScreens)
-    if (app.screenExists(id)) app.screen(id).hide();
-  for (ScreenId id : ids) app.screen(id).setVisible(true);
 }
 
 class TrayTest : public ShellTest {

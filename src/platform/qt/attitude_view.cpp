@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -94,11 +95,11 @@ class AttitudeWidget : public DialWidget {
     QTransform turn;
     turn.translate(c.x(), c.y());
     turn.rotate(-roll_);
-    p.save();
-    p.setTransform(turn);
     const double y0 = pitch_ * ppd;
     const double reach = r * 1.5;
     const double edge = std::clamp(y0, -reach, reach);
+    p.save();
+    p.setTransform(turn, true);
     p.setRenderHint(QPainter::Antialiasing, false);
     if (edge > -reach) p.fillRect(QRectF(-reach, -reach, 2 * reach, std::min(edge + 1, reach) + reach), kSky);
     if (edge < reach) p.fillRect(QRectF(-reach, edge, 2 * reach, reach - edge), kGround);
@@ -118,15 +119,14 @@ class AttitudeWidget : public DialWidget {
     placed_.clear();
     const double turnRad = roll_ * 3.14159265358979323846 / 180.0;
     const double cs = std::fabs(std::cos(turnRad)), sn = std::fabs(std::sin(turnRad));
-    const QPen rung(ink, std::max(1.0, r * 0.015));
+    rungs_.clear();
     for (int deg = -90; deg <= 90; deg += 5) {
       if (deg == 0) continue;
       const double y = y0 - deg * ppd;
       if (std::fabs(y) > r * 0.72) continue;
       const bool ten = deg % 10 == 0;
       const double half = ten ? r * 0.25 : r * 0.12;
-      p.setPen(rung);
-      p.drawLine(QPointF(-half, y), QPointF(half, y));
+      rungs_.emplace_back(QPointF(-half, y), QPointF(half, y));
       if (!ten || r < 30) continue;
       const auto n = static_cast<std::size_t>(std::abs(deg) / 10 - 1);
       const QString& label = numbers_[n];
@@ -140,6 +140,9 @@ class AttitudeWidget : public DialWidget {
         placed_.push_back({m, label});
       }
     }
+    // The rungs in one go, each drawn as a line of its own would be.
+    p.setPen(QPen(ink, std::max(1.0, r * 0.015)));
+    p.drawLines(rungs_.data(), static_cast<int>(rungs_.size()));
     // Sky pointer, turning with the horizon against the fixed roll scale.
     const double s = std::max(3.0, r * 0.07);
     const QPointF tri[3] = {{0, -r * 0.80}, {-s, -r * 0.80 + 1.6 * s}, {s, -r * 0.80 + 1.6 * s}};
@@ -178,6 +181,7 @@ class AttitudeWidget : public DialWidget {
   double pitch_ = 0, roll_ = 0;
   TurnedTextCache labels_;
   std::vector<Placed> placed_;
+  std::vector<QLineF> rungs_;
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ class CompassWidget : public GaugeWidget {
     double h = std::fmod(finite(c.heading()), 360.0);
     if (h < 0) h += 360.0;
     heading_ = h;
-    update();
+    requestPaint();
   }
 
  protected:

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,12 +22,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTreeView>
 
+#include "platform/qt/canvas.h"
+#include "platform/qt/gauge_parts.h"
 #include "platform/qt/list_box_view.h"
 #include "platform/qt/qt_text.h"
 
@@ -130,20 +136,100 @@ class ViewBase : public ControlView {
 
 // ---- Label
 
+// A label's widget. On its own it paints itself as any label does; on a
+// window, its container's canvas paints it with everything else that changed
+// there, the same pixels through the same style calls, a reading's digits
+// placed from their glyphs instead of a new text layout each time.
+class LabelShell : public Clickable<QLabel>, public PaintedItem {
+ public:
+  using Clickable::Clickable;
+
+  QWidget* shell() override { return this; }
+  bool opaqueItem() const override { return opaque_; }
+  // As a label's own painter: without smoothing.
+  bool antialiased() const override { return false; }
+  bool tightArea() const override { return true; }
+  void paintItem(QPainter& p, const QRect& area) override {
+    // As a widget's own paint: its ground where it fills it, its painter
+    // begun in its font and colours, its frame (unless only its inside is
+    // asked for), then its text.
+    if (autoFillBackground()) p.fillRect(rect(), palette().brush(backgroundRole()));
+    p.setFont(font());
+    p.setPen(palette().color(foregroundRole()));
+    p.setBrush(palette().brush(backgroundRole()));
+    if (!contentsRect().contains(area)) drawFrame(&p);
+    paintText(p);
+  }
+  bool pressItem(QMouseEvent& e) override {
+    if (e.button() != Qt::LeftButton || !onPress) return false;
+    onPress();
+    return true;
+  }
+  bool doubleClickItem(QMouseEvent& e) override {
+    if (e.button() != Qt::LeftButton || !onDouble) return false;
+    onDouble();
+    return true;
+  }
+  // Asks for a paint of the label when what it shows changed: of what lies
+  // inside its frame when only its text did.
+  void shown(bool textOnly) {
+    opaque_ = autoFillBackground() && palette().brush(backgroundRole()).isOpaque();
+    repaintItem(textOnly ? contentsRect() : QRect());
+  }
+
+ private:
+  // The text where the label's own paint puts it: in its contents less its
+  // margin, aligned as it is, wrapped at its width.
+  void paintText(QPainter& p) {
+    const QString& s = text();
+    if (s.isEmpty()) return;
+    const QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const Qt::LayoutDirection direction = s.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::Alignment align = QStyle::visualAlignment(direction, alignment());
+    double width = 0;
+    // A reading on one line at the top, in its enabled colours: its glyphs
+    // one after another from where the line's layout begins.
+    if (isEnabled() && direction == Qt::LeftToRight && (align & Qt::AlignTop) &&
+        texts_.numberWidth(s, font(), width) && width <= box.width()) {
+      double x = box.left();
+      if (align & Qt::AlignRight)
+        x = box.left() + box.width() - width;
+      else if (align & Qt::AlignHCenter)
+        x = box.left() + (box.width() - width) / 2;
+      p.setPen(QPen(palette().brush(foregroundRole()), p.pen().widthF()));
+      if (texts_.drawNumberAtBaseline(p, QPointF(x, box.top() + QFontMetricsF(font()).ascent()), s)) return;
+    }
+    QStyleOption opt;
+    opt.initFrom(this);
+    const int flags = static_cast<int>(align) | (wordWrap() ? Qt::TextWordWrap : 0) |
+                      (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    style()->drawItemText(&p, box, flags, opt.palette, isEnabled(), s, foregroundRole());
+  }
+
+  TextCache texts_;
+  // It fills every pixel of its box, as last shown.
+  bool opaque_ = false;
+};
+
 class LabelView : public ViewBase<Label, QLabel> {
  public:
   LabelView(Label& m, QWidget* parent, ViewHost& host) : ViewBase(m, make(parent), host) {
-    auto* w = static_cast<Clickable<QLabel>*>(w_.data());
+    auto* w = static_cast<LabelShell*>(w_.data());
     w->onPress = [this] { input([this] { m_.click(); }); };
     w->onDouble = [this] { input([this] { m_.dblClick(); }); };
   }
   void refresh() override {
-    QLabel* w = w_.data();
+    auto* w = static_cast<LabelShell*>(w_.data());
     if (!w) return;
+    bool changed = false;
     const QString text = toQString(m_.caption());
-    if (w->text() != text) w->setText(text);
+    const bool newText = w->text() != text;
+    if (newText) w->setText(text);
     const Qt::Alignment align = horizontal(m_.alignment()) | Qt::AlignTop;
-    if (w->alignment() != align) w->setAlignment(align);
+    if (w->alignment() != align) {
+      w->setAlignment(align);
+      changed = true;
+    }
     // A label of fixed size wraps its caption at its width, whatever WordWrap
     // says (WordWrap only decides how an auto-sized label grows).
     if (!w->wordWrap()) w->setWordWrap(true);
@@ -151,15 +237,20 @@ class LabelView : public ViewBase<Label, QLabel> {
     if (w->frameStyle() != shape) {
       w->setFrameStyle(shape);
       w->setLineWidth(1);
+      changed = true;
     }
+    const QPalette before = w->palette();
+    const bool filled = w->autoFillBackground();
     setForeground(w, QPalette::WindowText, toQColor(m_.foreColor()));
     setFill(w, !m_.transparent());
     if (!m_.transparent()) setBackground(w, QPalette::Window, toQColor(m_.backColor()));
+    changed = changed || filled != w->autoFillBackground() || !(before == w->palette());
+    if (changed || newText) w->shown(!changed);
   }
 
  private:
   static QLabel* make(QWidget* parent) {
-    auto* w = new Clickable<QLabel>(parent);
+    auto* w = new LabelShell(parent);
     w->setTextFormat(Qt::PlainText);
     w->setWordWrap(true);
     w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -364,15 +455,96 @@ class CommandButtonView : public ViewBase<CommandButton, QPushButton> {
 
 // ---- Frame: the container of other controls, with its caption.
 
-class FrameWidget : public Clickable<QGroupBox> {
+// It paints the controls of its canvas (the gauges and labels it holds) over
+// its background, caption and border. Those are painted once into a picture
+// of the frame, which a paint copies from where it repaints anything under
+// its controls; the style's group box is not drawn anew each time a reading
+// in it changes.
+class FrameWidget : public Clickable<QGroupBox>, public CanvasSurface {
  public:
-  using Clickable::Clickable;
-  bool border = true;
+  explicit FrameWidget(QWidget* parent) : Clickable(parent), canvas_(*this) {
+    // The paint event fills the background itself, and only where no
+    // control of the canvas covers it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  Canvas& canvas() override { return canvas_; }
+  bool border() const { return border_; }
+  void setBorder(bool b) {
+    border_ = b;
+    invalidateGround();
+  }
+  void setCaption(const QString& title) {
+    setTitle(title);
+    invalidateGround();
+  }
 
  protected:
-  void paintEvent(QPaintEvent* e) override {
-    if (border) QGroupBox::paintEvent(e);
+  bool event(QEvent* e) override { return canvas_.event(e) || Clickable::event(e); }
+  void changeEvent(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::PaletteChange:
+      case QEvent::FontChange:
+      case QEvent::EnabledChange:
+      case QEvent::StyleChange:
+      case QEvent::LayoutDirectionChange:
+        invalidateGround();
+        break;
+      default:
+        break;
+    }
+    Clickable::changeEvent(e);
   }
+  void resizeEvent(QResizeEvent* e) override {
+    invalidateGround();
+    Clickable::resizeEvent(e);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    if (canvas_.empty()) {
+      {
+        QPainter p(this);
+        const QBrush back = palette().brush(backgroundRole());
+        for (const QRect& r : e->region()) p.fillRect(r, back);
+      }
+      if (border_) QGroupBox::paintEvent(e);
+      return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (ground_.isNull() || ground_.devicePixelRatio() != ratio) paintGround(ratio);
+    QPainter p(this);
+    for (const QRect& r : canvas_.uncovered(e->region()))
+      p.drawImage(r.topLeft(), ground_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    // The controls lie over the caption and border, as child widgets did.
+    canvas_.paint(p, e->region());
+  }
+
+ private:
+  // The frame's own look into its picture: its background and, with a
+  // border, the group box with its caption, drawn as the group box's own
+  // paint draws it, by a painter begun in its font and colours (and, as the
+  // painter of a widget's own paint does, smoothing the style's pictures
+  // where it stretches them).
+  void paintGround(qreal ratio) {
+    ground_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    ground_.setDevicePixelRatio(ratio);
+    QPainter p(&ground_);
+    p.fillRect(rect(), palette().brush(backgroundRole()));
+    if (!border_) return;
+    p.setFont(font());
+    p.setPen(palette().color(foregroundRole()));
+    p.setBrush(palette().brush(backgroundRole()));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &p, this);
+  }
+  void invalidateGround() {
+    ground_ = QImage();
+    update();
+  }
+
+  Canvas canvas_;
+  bool border_ = true;
+  QImage ground_;
 };
 
 class FrameView : public ViewBase<Frame, QGroupBox> {
@@ -386,11 +558,8 @@ class FrameView : public ViewBase<Frame, QGroupBox> {
     auto* w = static_cast<FrameWidget*>(w_.data());
     if (!w) return;
     const QString title = m_.border() ? literalCaption(m_.caption()) : QString();
-    if (w->title() != title) w->setTitle(title);
-    if (w->border != m_.border()) {
-      w->border = m_.border();
-      w->update();
-    }
+    if (w->title() != title) w->setCaption(title);
+    if (w->border() != m_.border()) w->setBorder(m_.border());
     setForeground(w, QPalette::WindowText, toQColor(m_.foreColor()));
     setFill(w, true);
     setBackground(w, QPalette::Window, toQColor(m_.backColor()));

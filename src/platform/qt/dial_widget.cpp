@@ -21,7 +21,7 @@ void DialWidget::pull(const AviationDial& d) {
   }
   face_ = f;
   value_ = finite(d.shownValue());
-  update();
+  requestPaint();
 }
 
 void DialWidget::paintFace(QPainter& p, QPointF c, double r) {

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainterPath>
+#include <QTextLayout>
 
 namespace platform::qt {
 
@@ -129,6 +130,54 @@ void fillOutsideCircle(QPainter& p, const QRectF& all, QPointF c, double r, cons
   p.fillPath(path, back);
 }
 
+namespace {
+
+constexpr std::string_view kNumberCharacters = "0123456789.,:+- ";
+
+// True when a text layout in the font places each of the characters that
+// TextCache places itself right after any other at the sum of their
+// advances, and its baseline an ascent below the top: no pair of them is
+// kerned, so placing their glyphs one after another draws what the layout
+// draws.
+bool checkLayoutPlacesGlyphsByAdvance(const QFont& font, double ascent) {
+  QString probe;
+  for (char a : kNumberCharacters)
+    for (char b : kNumberCharacters) {
+      probe += QLatin1Char(a);
+      probe += QLatin1Char(b);
+    }
+  QTextLayout layout(probe, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (!line.isValid()) return false;
+  line.setLineWidth(1e9);
+  layout.endLayout();
+  if (line.ascent() != ascent) return false;
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.size() != 1 || runs.front().positions().size() != probe.size()) return false;
+  const QList<QPointF> positions = runs.front().positions();
+  const QFontMetricsF fm(font);
+  double x = 0;
+  for (qsizetype i = 0; i < probe.size(); ++i) {
+    if (positions[i].x() != x) return false;
+    x += fm.horizontalAdvance(probe[i]);
+  }
+  return true;
+}
+
+// The same, worked out once per font for every cache (laying the probe out
+// takes far longer than any text drawn with it).
+bool layoutPlacesGlyphsByAdvance(const QFont& font, double ascent) {
+  static std::vector<std::pair<QFont, bool>> known;
+  for (const auto& [f, byAdvance] : known)
+    if (f == font) return byAdvance;
+  if (known.size() > 64) known.clear();
+  known.emplace_back(font, checkLayoutPlacesGlyphsByAdvance(font, ascent));
+  return known.back().second;
+}
+
+}  // namespace
+
 void TextCache::useFont(const QFont& font) {
   if (hasFont_ && font == font_) return;
   font_ = font;
@@ -141,6 +190,7 @@ void TextCache::useFont(const QFont& font) {
   ascent_ = fm.ascent();
   // The line box of a laid-out text, so that both kinds of text sit alike.
   lineHeight_ = entry(QStringLiteral("0")).size().height();
+  byAdvance_ = layoutPlacesGlyphsByAdvance(font, ascent_);
 }
 
 QStaticText& TextCache::entry(const QString& s) {
@@ -155,14 +205,13 @@ QStaticText& TextCache::entry(const QString& s) {
 }
 
 bool TextCache::compose(const QString& s, double& width) {
-  constexpr std::string_view kNumberCharacters = "0123456789.,:+- ";
   // A text is measured and then drawn: the glyphs placed for the one serve
   // the other.
   if (composedValid_ && s == composed_) {
     width = composedWidth_;
     return true;
   }
-  if (s.isEmpty() || s.size() > 32 || !raw_.isValid()) return false;
+  if (s.isEmpty() || s.size() > 32 || !raw_.isValid() || !byAdvance_) return false;
   composedValid_ = false;
   indexes_.clear();
   positions_.clear();
@@ -224,6 +273,19 @@ void TextCache::drawAtBaseline(QPainter& p, QPointF start, const QString& s) {
   draw(p, QPointF(start.x(), start.y() - ascent_), s);
 }
 
+bool TextCache::numberWidth(const QString& s, const QFont& font, double& width) {
+  useFont(font);
+  return compose(s, width);
+}
+
+bool TextCache::drawNumberAtBaseline(QPainter& p, QPointF start, const QString& s) {
+  double width = 0;
+  useFont(p.font());
+  if (!compose(s, width)) return false;
+  draw(p, QPointF(start.x(), start.y() - ascent_), s);
+  return true;
+}
+
 void TurnedTextCache::setLook(const QFont& font, const QColor& colour, qreal ratio) {
   // Pictures of every colour are kept, so that the stale marking flipping
   // the colour back and forth draws no text anew.
@@ -236,8 +298,7 @@ void TurnedTextCache::setLook(const QFont& font, const QColor& colour, qreal rat
 }
 
 const QImage& TurnedTextCache::turned(const QString& text, int step) {
-  const std::string key =
-      text.toStdString() + '@' + std::to_string(step) + '#' + std::to_string(colour_.rgba());
+  Key key{text, step, colour_.rgba()};
   auto it = images_.find(key);
   if (it != images_.end()) return it->second;
   if (bytes_ > kMaxBytes) {
@@ -260,7 +321,7 @@ const QImage& TurnedTextCache::turned(const QString& text, int step) {
   drawTextAt(p, QPointF(0, 0), text);
   p.end();
   bytes_ += static_cast<std::size_t>(image.sizeInBytes());
-  return images_.emplace(key, std::move(image)).first->second;
+  return images_.emplace(std::move(key), std::move(image)).first->second;
 }
 
 void TurnedTextCache::draw(QPainter& p, QPointF centre, const QString& text, double angle) {

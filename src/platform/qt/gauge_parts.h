@@ -169,8 +169,9 @@ std::vector<QRect> paintedParts(const QImage& layer);
 // texts of a moving tape or compass that scroll into view again and again).
 // A text of digits and number signs only (a reading that changes on every
 // refresh) is not laid out at all: its glyphs are looked up once per font
-// and placed one after another, as a layout places them. Bounded: past a few
-// hundred laid-out texts it starts afresh.
+// and placed one after another, as a layout places them (in a font that
+// kerns none of their pairs; in any other, they are laid out too). Bounded:
+// past a few hundred laid-out texts it starts afresh.
 class TextCache {
  public:
   // Size of the text in the given font.
@@ -181,6 +182,11 @@ class TextCache {
   void drawRightAligned(QPainter& p, double x, double y, const QString& s);
   // Draws the text from the point on its baseline, as drawText does.
   void drawAtBaseline(QPainter& p, QPointF start, const QString& s);
+  // For a text of digits and number signs only, in a font that places them
+  // by their advances: its width, and drawing it from the point on its
+  // baseline. False (and nothing drawn) for any other text.
+  bool numberWidth(const QString& s, const QFont& font, double& width);
+  bool drawNumberAtBaseline(QPainter& p, QPointF start, const QString& s);
 
  private:
   struct Glyph {
@@ -199,6 +205,8 @@ class TextCache {
   QFont font_;
   bool hasFont_ = false;
   double ascent_ = 0, lineHeight_ = 0;
+  // The font places digits and number signs by their advances alone.
+  bool byAdvance_ = false;
   QRawFont raw_;
   std::array<Glyph, 128> glyphs_{};
   QList<quint32> indexes_;
@@ -229,11 +237,24 @@ class TurnedTextCache {
 
  private:
   const QImage& turned(const QString& text, int step);
+  // A picture's text, turn and colour; looked up on every draw, so made
+  // without building a string.
+  struct Key {
+    QString text;
+    int step;
+    QRgb colour;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const noexcept {
+      return qHash(k.text, static_cast<std::size_t>(k.step) * 0x9E3779B97F4A7C15ULL ^ k.colour);
+    }
+  };
   QFont font_;
   QColor colour_;
   static constexpr std::size_t kMaxBytes = 8 << 20;
   qreal ratio_ = 1;
-  std::unordered_map<std::string, QImage> images_;
+  std::unordered_map<Key, QImage, KeyHash> images_;
   std::size_t bytes_ = 0;
 };
 

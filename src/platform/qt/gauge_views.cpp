@@ -30,13 +30,18 @@ void GaugeWidget::updateMoving(const QRectF& area) {
   // Antialiased edges reach into the pixels round the area.
   const QRect now = area.isNull() ? QRect() : area.toAlignedRect().adjusted(-2, -2, 2, 2) & rect();
   if (now.isNull() || lastMoving_.isNull())
-    update();
+    repaintItem();
   else
-    update(now | lastMoving_);
+    repaintItem(now | lastMoving_);
   lastMoving_ = now;
 }
 
 void GaugeWidget::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  paintItem(p, event->rect());
+}
+
+void GaugeWidget::paintItem(QPainter& p, const QRect& area) {
   if (width() <= 0 || height() <= 0) return;
   const qreal ratio = devicePixelRatioF();
   Layer& l = layer_;
@@ -65,15 +70,14 @@ void GaugeWidget::paintEvent(QPaintEvent* event) {
     l.font = font();
     ++staticRebuilds_;
   }
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
+  if (!p.testRenderHint(QPainter::Antialiasing)) p.setRenderHint(QPainter::Antialiasing);
   p.setFont(font());
   if (paintsUnder()) paintUnder(p);
   if (hasStaticLayer() && !paintsUnder()) p.drawPixmap(0, 0, l.pixmap);
   // A transparent layer: only its painted parts.
   for (const QRect& part : l.painted) {
     const QRectF at(QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio);
-    if (at.intersects(event->rect())) p.drawPixmap(at.topLeft(), l.pixmap, QRectF(part));
+    if (at.intersects(area)) p.drawPixmap(at.topLeft(), l.pixmap, QRectF(part));
   }
   paintOver(p);
 }

@@ -6,7 +6,8 @@
 // setting of it, the size or the font changes; the moving parts (pointers,
 // needles, horizon, the marks of a moving tape, readout text) are drawn on
 // every paint from a copy of the model taken by refresh(), so painting never
-// reads the model.
+// reads the model. On a window, the canvas of the gauge's container paints
+// it (platform/qt/canvas.h); on its own, the widget paints itself.
 
 #include <cstdint>
 #include <vector>
@@ -17,19 +18,26 @@
 #include <QRectF>
 #include <QWidget>
 
+#include "platform/qt/canvas.h"
 #include "platform/qt/control_view.h"
 
 namespace platform::qt {
 
-class GaugeWidget : public QWidget {
+class GaugeWidget : public QWidget, public PaintedItem {
  public:
   explicit GaugeWidget(QWidget* parent);
   // How often the cached static layer was painted; tests check that live
   // values alone do not repaint it.
   int staticRebuilds() const { return staticRebuilds_; }
 
+  // PaintedItem.
+  QWidget* shell() override { return this; }
+  void paintItem(QPainter& p, const QRect& area) override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Asks for a paint of the whole gauge.
+  void requestPaint() { repaintItem(); }
   // Marks the cached static layer stale; the next paint repaints it.
   void invalidateStatic() {
     layer_.valid = false;

@@ -3,18 +3,20 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <unordered_map>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "platform/qt/canvas.h"
 #include "platform/qt/control_views.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/menus.h"
@@ -119,6 +121,30 @@ class KeyPreview : public QObject {
   std::function<void(int, int)> keyDown_;
 };
 
+// The window's client area: the screen's background, with the controls of
+// its canvas painted on it.
+class ClientWidget : public QWidget, public CanvasSurface {
+ public:
+  explicit ClientWidget(QWidget* parent) : QWidget(parent), canvas_(*this) {
+    // The paint event fills the background itself, and only where no
+    // control of the canvas covers it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  Canvas& canvas() override { return canvas_; }
+
+ protected:
+  bool event(QEvent* e) override { return canvas_.event(e) || QWidget::event(e); }
+  void paintEvent(QPaintEvent* e) override {
+    QPainter p(this);
+    const QBrush back = palette().brush(backgroundRole());
+    for (const QRect& r : canvas_.uncovered(e->region())) p.fillRect(r, back);
+    canvas_.paint(p, e->region());
+  }
+
+ private:
+  Canvas canvas_;
+};
+
 // Holds a torn-down generation of widgets and views until its deferred
 // deletion.
 class RetiredBuild : public QObject {
@@ -203,6 +229,8 @@ class WindowWidget : public QWidget {
 struct ScreenWindow::Entry {
   Control* model = nullptr;
   std::unique_ptr<ControlView> view;
+  // The view's widget as a control its container's canvas can paint, or null.
+  PaintedItem* painted = nullptr;
   Control* container = nullptr;
   bool dirty = false;
   // What was last applied of the properties every control has.
@@ -239,9 +267,12 @@ struct ScreenWindow::Build : ViewHost {
   QMenuBar* menuBar = nullptr;
   QVBoxLayout* layout = nullptr;
   std::unique_ptr<KeyPreview> keys;
-  std::vector<std::unique_ptr<Entry>> entries;  // in creation order
-  std::unordered_map<const Control*, Entry*> byControl;
+  // In creation order; a control's observer slot is the index of its entry.
+  std::vector<std::unique_ptr<Entry>> entries;
+  // The entries changed since the last flush, and the list a flush works
+  // through: the two swap, so neither allocates once grown.
   std::vector<Entry*> dirty;
+  std::vector<Entry*> flushing;
   std::vector<MenuBinding> menus;
   // What was last applied of the screen itself.
   std::string caption;
@@ -289,9 +320,19 @@ QWidget* ScreenWindow::widgetUpToDate() {
 }
 
 ControlView* ScreenWindow::viewOf(const Control& control) const {
+  const Entry* e = entryOf(control);
+  return e ? e->view.get() : nullptr;
+}
+
+ScreenWindow::Entry* ScreenWindow::entryOf(const Control& control) const {
   if (!build_) return nullptr;
-  auto it = build_->byControl.find(&control);
-  return it == build_->byControl.end() ? nullptr : it->second->view.get();
+  const int slot = control.observerSlot();
+  const auto& entries = build_->entries;
+  if (slot < 0 || static_cast<std::size_t>(slot) >= entries.size()) return nullptr;
+  Entry* e = entries[static_cast<std::size_t>(slot)].get();
+  // A slot of another window's generation (or of a screen seen by another
+  // window) points at some other control's entry.
+  return e->model == &control ? e : nullptr;
 }
 
 void ScreenWindow::setQuitting() {
@@ -309,7 +350,7 @@ void ScreenWindow::build() {
   b.layout = new QVBoxLayout(top);
   b.layout->setContentsMargins(0, 0, 0, 0);
   b.layout->setSpacing(0);
-  b.client = new QWidget(top);
+  b.client = new ClientWidget(top);
   b.client->setObjectName(QStringLiteral("client"));
   b.client->setAutoFillBackground(true);
   b.layout->addWidget(b.client);
@@ -342,11 +383,9 @@ void ScreenWindow::build() {
   // Views in declaration order, containers before what they contain; later
   // controls lie on top of earlier ones, as in a form file.
   for (Control* c : screen_.controls()) ensureEntry(*c);
-  for (Control* c : screen_.controls()) {
-    auto it = b.byControl.find(c);
-    if (it != b.byControl.end())
-      if (QWidget* w = it->second->view->widget()) w->raise();
-  }
+  for (Control* c : screen_.controls())
+    if (Entry* e = entryOf(*c))
+      if (QWidget* w = e->view->widget()) w->raise();
 }
 
 QWidget* ScreenWindow::parentFor(Control& control, int depth) {
@@ -360,13 +399,11 @@ QWidget* ScreenWindow::parentFor(Control& control, int depth) {
 
 ScreenWindow::Entry* ScreenWindow::ensureEntry(Control& control, int depth) {
   Build& b = *build_;
-  auto it = b.byControl.find(&control);
-  if (it != b.byControl.end()) return it->second;
+  if (Entry* e = entryOf(control)) return e;
   QWidget* parent = parentFor(control, depth);
   // Building the container may have built this control already (a loop of
   // containers); take that one.
-  it = b.byControl.find(&control);
-  if (it != b.byControl.end()) return it->second;
+  if (Entry* e = entryOf(control)) return e;
 
   auto e = std::make_unique<Entry>();
   e->model = &control;
@@ -374,11 +411,49 @@ ScreenWindow::Entry* ScreenWindow::ensureEntry(Control& control, int depth) {
   e->view = createControlView(control, parent, b);
   if (!e->view) e->view = createGaugeView(control, parent);
   if (!e->view) e->view = std::make_unique<BlankView>(parent);
-  if (QWidget* w = e->view->widget()) w->setObjectName(toQString(control.objectName()));
+  QWidget* w = e->view->widget();
+  if (w) w->setObjectName(toQString(control.objectName()));
+  if (paintedByContainer(control)) e->painted = dynamic_cast<PaintedItem*>(w);
   Entry* raw = e.get();
-  b.byControl.emplace(&control, raw);
+  control.setObserverSlot(static_cast<int>(b.entries.size()));
   b.entries.push_back(std::move(e));
+  place(*raw, parent);
   return raw;
+}
+
+bool ScreenWindow::paintedByContainer(const Control& control) const {
+  if (control.kind() != ControlKind::Label) return true;
+  // A canvas paints under its container's widgets. Pictures and lines are
+  // moved about with labels over them (the satellites of the sky plot), so
+  // in a container that holds any, the labels keep widgets of their own; so
+  // does a label lying over a shape that comes before it.
+  const auto overlaps = [](const Control& a, const Control& b) {
+    return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() &&
+           a.top() < b.top() + b.height() && b.top() < a.top() + a.height();
+  };
+  bool before = true;
+  for (const Control* c : screen_.controls()) {
+    if (c == &control) before = false;
+    if (c->container() != control.container()) continue;
+    const ControlKind k = c->kind();
+    if (k == ControlKind::Image || k == ControlKind::Line) return false;
+    if (before && k == ControlKind::Shape && overlaps(*c, control)) return false;
+  }
+  return true;
+}
+
+void ScreenWindow::place(Entry& e, QWidget* parent) {
+  QWidget* w = e.view->widget();
+  if (!w) return;
+  if (e.painted) {
+    if (auto* surface = dynamic_cast<CanvasSurface*>(parent)) {
+      surface->canvas().add(*e.painted, e.model->observerSlot());
+      return;
+    }
+    // A container that paints no controls: the widget paints itself there.
+    if (Canvas* canvas = e.painted->canvas()) canvas->remove(*e.painted);
+  }
+  if (w->parentWidget() != parent) w->setParent(parent);
 }
 
 void ScreenWindow::apply(Entry& e) {
@@ -386,23 +461,35 @@ void ScreenWindow::apply(Entry& e) {
   QWidget* w = e.view->widget();
   if (!w) return;
   Control& c = *e.model;
+  // What a control painted by its container covered before: the container
+  // paints it again where it changes place, size, visibility or look.
+  const bool onCanvas = e.painted && e.painted->canvas();
+  const QRect before = onCanvas && !w->isHidden() ? w->geometry() : QRect();
+  bool moved = false;
   if (e.container != c.container()) {
     e.container = c.container();
-    w->setParent(parentFor(c, 0));
+    if (onCanvas) e.painted->canvas()->remove(*e.painted);
+    place(e, parentFor(c, 0));
     e.visible = -1;
+    moved = true;
   }
   // A line places itself on the bounding box of its end points.
   if (c.kind() != ControlKind::Line) {
     const QRect r(px(c.left()), px(c.top()), std::max(0, px(c.width())), std::max(0, px(c.height())));
-    if (w->geometry() != r) w->setGeometry(r);
+    if (w->geometry() != r) {
+      w->setGeometry(r);
+      moved = true;
+    }
   }
   if (e.visible != static_cast<int>(c.visible())) {
     e.visible = c.visible();
     w->setVisible(c.visible());
+    moved = true;
   }
   if (e.enabled != static_cast<int>(c.enabled())) {
     e.enabled = c.enabled();
     w->setEnabled(c.enabled());
+    moved = true;
   }
   if (e.toolTip != c.toolTip()) {
     e.toolTip = c.toolTip();
@@ -412,7 +499,9 @@ void ScreenWindow::apply(Entry& e) {
     e.fontApplied = true;
     e.font = c.font();
     w->setFont(toQFont(e.font));
+    moved = true;
   }
+  if (moved && e.painted && e.painted->canvas()) e.painted->canvas()->moved(*e.painted, before);
   e.view->refresh();
 }
 
@@ -428,13 +517,18 @@ void ScreenWindow::refreshAll() {
 void ScreenWindow::flush() {
   flushTimer_.stop();
   if (!build_ || !shown_) return;
-  std::vector<Entry*> pending;
-  pending.swap(build_->dirty);
   Build* gen = build_.get();
+  // A refresh may set off changes (and flushes) of its own: they go to the
+  // dirty list while this one works through its own.
+  std::vector<Entry*> pending;
+  pending.swap(gen->flushing);
+  pending.swap(gen->dirty);
   for (Entry* e : pending) {
     if (build_.get() != gen) return;  // torn down by what a refresh set off
     apply(*e);
   }
+  pending.clear();
+  if (gen->flushing.empty()) gen->flushing.swap(pending);
 }
 
 void ScreenWindow::applyMenus() {
@@ -578,8 +672,8 @@ void ScreenWindow::controlChanged(Control& control) {
   // Hidden: showing refreshes every view.
   if (!shown_) return;
   Build& b = *build_;
-  auto it = b.byControl.find(&control);
-  Entry* e = it != b.byControl.end() ? it->second : ensureEntry(control);
+  Entry* e = entryOf(control);
+  if (!e) e = ensureEntry(control);
   if (e->dirty) return;
   e->dirty = true;
   b.dirty.push_back(e);

@@ -2,8 +2,9 @@
 // The generic window of a screen model: one top-level widget per screen with
 // a menu bar and one view per control, built on first show.
 //
-// Model to widgets: a control change marks its view dirty, and one flush per
-// turn of the event loop refreshes the dirty views. While the window is hidden
+// Model to widgets: a control change marks its view dirty (the control keeps
+// the place of its view, so no search is made), and one flush per turn of the
+// event loop refreshes the dirty views. While the window is hidden
 // a change costs nothing here; showing the window refreshes every view. The
 // window paints what changed at most once per display frame: changes that
 // come faster are in the widgets at once and painted together.
@@ -64,8 +65,16 @@ class ScreenWindow : public ScreenObserver {
   struct Build;
 
   void build();
+  // The entry of a control's view, null while it has none.
+  Entry* entryOf(const Control& control) const;
   Entry* ensureEntry(Control& control, int depth = 0);
   QWidget* parentFor(Control& control, int depth);
+  // Whether the control's container paints it (when it is a kind that can
+  // be painted so).
+  bool paintedByContainer(const Control& control) const;
+  // Puts an entry's widget in the container widget: on its canvas when the
+  // container paints the control, as a child widget otherwise.
+  void place(Entry& e, QWidget* parent);
   void apply(Entry& e);
   void refreshAll();
   void applyScreen();

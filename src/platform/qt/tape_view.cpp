@@ -36,7 +36,7 @@ class TapeWidget : public GaugeWidget {
     max_ = max;
     position_ = finite(g.position());
     pointerColor_ = g.pointerColor();
-    update();
+    requestPaint();
   }
 
  protected:

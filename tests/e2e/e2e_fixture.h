@@ -1,9 +1,9 @@
 #pragma once
-// End-to-end support: the real program and the device simulator as child
-// processes in one temporary folder, the configuration they share, the files
-// the program leaves behind, and a headless replica that decodes what the
-// simulator sent through the program's own data events, so a test can say
-// what every record must hold.
+// The end-to-end tests' fixtures: the real program and the device simulator
+// as child processes in one temporary folder, the configuration they share,
+// the files the program leaves behind, and a headless replica that decodes
+// what the simulator sent through the program's own data events, so a test
+// can say what every record must hold.
 
 #include <chrono>
 #include <cstdint>
@@ -89,6 +89,13 @@ class ProgramRun {
   // The program, offscreen unless `extra` says otherwise (settings in it
   // replace those of the run).
   void startProgram(const Environment& extra = {});
+  // A run as most begin: configures it, starts the simulator with these
+  // devices for `duration` seconds, then the program. Fails fatally where a
+  // step does.
+  void start(const Elements& elements, const std::vector<std::string>& devices, double duration,
+             const Environment& extra = {});
+  // start, then runToTheEnd.
+  void recordToTheEnd(const Elements& elements, const std::vector<std::string>& devices, double duration);
   bool programRunning();
   void signalProgram(int sig);
   // Waits for the program to end on its own; its wait status, empty when it
@@ -115,9 +122,17 @@ class ProgramRun {
   std::string recordFile() const;
   // The capture files of one device ("EFIS", "EMS", "GPS"), oldest first, joined.
   std::string captureFile(const std::string& device) const;
+  // For a run that captures every port: each device the simulator ran has
+  // its capture file hold exactly what it sent, EFIS records with their CR
+  // and ended CR LF, GPS sentences and Dynon records byte for byte; Grand
+  // Rapids frames are never captured. The devices named in `apart` (by
+  // their log name, "efis") are left to the test.
+  void expectCapturesHoldAllSent(const std::vector<std::string>& apart = {}) const;
 
  private:
   testsupport::TempDir folder_;
+  // The simulator's device arguments.
+  std::vector<std::string> devices_;
   std::unique_ptr<Process> simulator_;
   std::unique_ptr<Process> program_;
 };
@@ -204,6 +219,20 @@ struct Layout {
 
 // The record's fields of one block, link status first.
 Fields block(const Fields& record, std::size_t at, std::size_t count);
+
+// The records of a record file, each cut into its fields: every line but the
+// header lines and the Grand Rapids note. A line of another width than the
+// layout's fails the test (a torn record) and is left out.
+std::vector<Fields> recordsOf(const std::string& file, const Layout& layout);
+
+// The three devices of most runs: EFIS on COM41, GPS on COM42 and a Dynon
+// engine monitor on COM43, each captured, recording continuously in knots;
+// and where their blocks stand in a record.
+inline const Elements kThreeDevices{{"EFIS_PORT_NAME", "COM41"},     {"GPS_PORT_NAME", "COM42"},
+                                    {"EMS_PORT_NAME", "COM43"},      {"EFIS_COMM_CAPTURE", "1"},
+                                    {"GPS_COMM_CAPTURE", "1"},       {"EMS_COMM_CAPTURE", "1"},
+                                    {"SHOW_RECORD_BUTTON", "False"}, {"RECORD_UNITS_KNOTS", "True"}};
+inline const Layout kThreeBlocks{true, true, 29};
 
 // How the records of one device walked through the states the replica knows.
 struct Walk {

@@ -1,4 +1,4 @@
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 
 #include <fstream>
 

@@ -1,6 +1,7 @@
 #pragma once
-// The frames each tab of the settings screen shows, by name: the table that
-// both the headless and the on-screen tab tests check against.
+// The settings tests' shared table: the frames each tab of the settings
+// screen shows, by name, which both the headless and the on-screen tab tests
+// check against.
 
 #include <set>
 #include <string>

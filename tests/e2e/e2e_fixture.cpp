@@ -1,4 +1,4 @@
-#include "e2e/e2e_support.h"
+#include "e2e/e2e_fixture.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -118,6 +118,18 @@ Fields fieldsOf(const std::string& line) {
   return out;
 }
 
+std::vector<Fields> recordsOf(const std::string& file, const Layout& layout) {
+  std::vector<Fields> records;
+  const std::vector<std::string> lines = recordLines(file);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].starts_with("COMPUTER TIME\t") || lines[i].starts_with("Grand Rapids Monitor")) continue;
+    Fields f = fieldsOf(lines[i]);
+    EXPECT_EQ(f.size(), layout.width()) << "line " << i << " is torn: " << lines[i].substr(0, 200);
+    if (f.size() == layout.width()) records.push_back(std::move(f));
+  }
+  return records;
+}
+
 std::vector<std::string> recordLines(const std::string& file) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -189,6 +201,7 @@ void ProgramRun::startSimulator(const std::vector<std::string>& devices, double 
                                 path("sent"),  "--duration",  platform::numberText(duration),
                                 "--hold",      "-1"};
   args.insert(args.end(), devices.begin(), devices.end());
+  devices_ = devices;
   simulator_ = std::make_unique<Process>(TALBREN_DEVICESIM, args, Environment{}, path("simulator.txt"));
   ASSERT_TRUE(simulator_->started());
   ASSERT_TRUE(waitSimulator("ready", 30s)) << "the simulator did not start\n"
@@ -232,6 +245,19 @@ void ProgramRun::startProgram(const Environment& extra) {
   program_ =
       std::make_unique<Process>(TALBREN_EXECUTABLE, std::vector<std::string>{}, env, path("output.txt"));
   ASSERT_TRUE(program_->started());
+}
+
+void ProgramRun::start(const Elements& elements, const std::vector<std::string>& devices, double duration,
+                       const Environment& extra) {
+  configure(elements);
+  ASSERT_NO_FATAL_FAILURE(startSimulator(devices, duration));
+  ASSERT_NO_FATAL_FAILURE(startProgram(extra));
+}
+
+void ProgramRun::recordToTheEnd(const Elements& elements, const std::vector<std::string>& devices,
+                                double duration) {
+  ASSERT_NO_FATAL_FAILURE(start(elements, devices, duration));
+  ASSERT_NO_FATAL_FAILURE(runToTheEnd());
 }
 
 bool ProgramRun::programRunning() {
@@ -289,6 +315,28 @@ std::string captureIn(const std::string& folder, const std::string& device) {
 
 std::string ProgramRun::captureFile(const std::string& device) const {
   return captureIn(recorderFolder(), device);
+}
+
+void ProgramRun::expectCapturesHoldAllSent(const std::vector<std::string>& apart) const {
+  for (const std::string& device : devices_) {
+    // KIND:COMn[:key=value...], its logs named by the kind or by name=.
+    const std::string kind = device.substr(0, device.find(':'));
+    std::string name = kind;
+    if (const std::size_t named = device.find(":name="); named != std::string::npos) {
+      const std::size_t from = named + 6;
+      name = device.substr(from, device.find(':', from) - from);
+    }
+    if (std::find(apart.begin(), apart.end(), name) != apart.end()) continue;
+    const std::string bytes = sent(name).bytes;
+    if (kind == "efis")
+      EXPECT_EQ(captureFile("EFIS"), efisCapture(bytes)) << "the capture of " << name;
+    else if (kind == "gps")
+      EXPECT_EQ(captureFile("GPS"), bytes) << "the capture of " << name;
+    else if (kind == "dynon")
+      EXPECT_EQ(captureFile("EMS"), bytes) << "the capture of " << name;
+    else
+      EXPECT_EQ(captureFile("EMS"), "") << "Grand Rapids frames are captured: " << name;
+  }
 }
 
 // ---- A folder that takes no writes
