@@ -15,8 +15,8 @@
 
 #include "config/config.h"
 #include "fuzz_app.h"
-#include "platform/controls.h"
 #include "platform/files.h"
+#include "platform/run_event.h"
 
 namespace {
 

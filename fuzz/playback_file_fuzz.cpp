@@ -23,6 +23,7 @@
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/run_event.h"
 #include "recorder/loaded_files.h"
 #include "recorder/loaders.h"
 #include "recorder/playback.h"

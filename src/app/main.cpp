@@ -23,6 +23,7 @@
 #include "platform/qt/termination.h"
 #include "platform/qt/tray.h"
 #include "platform/qt/ui_host.h"
+#include "platform/run_event.h"
 #include "platform/system_clock.h"
 #include "settings/form2.h"
 #include "shell/form1.h"

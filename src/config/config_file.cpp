@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "devices/devices.h"
 #include "devices/serial_links.h"
+#include "platform/control_array.h"
 #include "platform/file_errors.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"

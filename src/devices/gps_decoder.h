@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/controls.h"
+#include "platform/control_array.h"
 #include "platform/vb.h"
 
 class App;

@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "devices/gps_decoder.h"
 #include "devices/gps_sentences.h"
+#include "platform/control_array.h"
 #include "platform/files.h"
 #include "platform/number_reading.h"
 #include "platform/paths.h"

@@ -10,6 +10,7 @@
 #include "devices/gps_decoder.h"
 #include "devices/gr_decoder.h"
 #include "platform/failure_log.h"
+#include "platform/list_controls.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
 #include "platform/text_functions.h"

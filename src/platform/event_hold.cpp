@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/controls.h"
+#include "platform/run_event.h"
 
 namespace platform {
 

@@ -76,13 +76,6 @@ AngularGauge::AngularGauge(Screen* s, std::string name, int index)
   setBackColor(color::Black);
 }
 
-void AngularGauge::setArc(double start, double sweep) {
-  if (arcStart_ == start && arcSweep_ == sweep) return;
-  arcStart_ = start;
-  arcSweep_ = sweep;
-  scaleChanged();
-}
-
 AnalogDisplay::AnalogDisplay(Screen* s, std::string name, int index)
     : Control(s, ControlKind::AnalogDisplay, std::move(name), index) {
   setBackColor(color::Black);

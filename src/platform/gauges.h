@@ -122,7 +122,6 @@ class AngularGauge : public ScaledGauge {
   // Arc start and sweep in degrees (0 = 3 o'clock, counter-clockwise positive).
   double arcStart() const { return arcStart_; }
   double arcSweep() const { return arcSweep_; }
-  void setArc(double start, double sweep);
 
  private:
   double arcStart_ = 225;
@@ -183,7 +182,6 @@ class AviationDial : public Control {
  public:
   AviationDial(Screen* s, std::string name, DialMode mode, int index = -1);
   DialMode mode() const { return mode_; }
-  void setMode(DialMode m) { set(mode_, m); }
   // Attitude, degrees: pitch positive nose up, roll positive right wing down.
   double pitch() const { return pitch_; }
   void setPitch(double v) { set(pitch_, v); }

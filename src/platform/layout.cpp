@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/gauges.h"
+#include "platform/list_controls.h"
 
 namespace platform {
 

@@ -1,4 +1,5 @@
 #include "platform/screen.h"
+#include "platform/run_event.h"
 
 #include <algorithm>
 

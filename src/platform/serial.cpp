@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/controls.h"
 #include "platform/event_hold.h"
+#include "platform/run_event.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/timer.h"
 
-#include "platform/controls.h"
+#include "platform/run_event.h"
 
 namespace platform {
 

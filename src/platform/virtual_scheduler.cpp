@@ -1,6 +1,6 @@
 #include "platform/virtual_scheduler.h"
 
-#include "platform/controls.h"
+#include "platform/run_event.h"
 
 #include <algorithm>
 #include <limits>

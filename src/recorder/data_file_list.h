@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/list_controls.h"
 #include "platform/screen.h"
 
 namespace recorder {

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "platform/file_errors.h"
 #include "platform/folder_entries.h"
+#include "platform/list_controls.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"
 #include "recorder/form6.h"

@@ -5,6 +5,7 @@
 // refresh the list, delete one file or purge each class down to its limit.
 
 #include "platform/controls.h"
+#include "platform/list_controls.h"
 #include "platform/screen.h"
 
 namespace platform {

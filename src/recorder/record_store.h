@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
 #include "platform/file_reader.h"
+#include "platform/list_controls.h"
 
 namespace recorder {
 

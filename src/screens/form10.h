@@ -5,6 +5,7 @@
 // the value labels and captions, the file playback banner and the screen
 // buttons.
 
+#include "platform/control_array.h"
 #include "platform/gauges.h"
 #include "platform/screen.h"
 #include "platform/timer.h"

@@ -4,6 +4,7 @@
 // fuel flow and fuel quantity bars, one bar per cylinder carrying its CHT with
 // the EGT on two further pointers, value labels, captions and screen buttons.
 
+#include "platform/control_array.h"
 #include "platform/gauges.h"
 #include "platform/screen.h"
 #include "platform/timer.h"

@@ -3,6 +3,7 @@
 // dial, altimeter, a further altimeter dial and a climb dial, the fuel flow and
 // fuel quantity bars with their labels, and the screen buttons.
 
+#include "platform/control_array.h"
 #include "platform/gauges.h"
 #include "platform/screen.h"
 #include "platform/timer.h"

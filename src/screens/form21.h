@@ -4,6 +4,7 @@
 // back), the sentence activity lights, the satellite sky plot and the doors to
 // the Garmin sentence screen, the GPS instruments and back.
 
+#include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/screen.h"
 

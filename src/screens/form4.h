@@ -4,6 +4,7 @@
 // back), the contact lamps, the engine link light, the engine file player and
 // the doors back and to the engine gauges.
 
+#include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/screen.h"
 #include "platform/timer.h"

@@ -3,6 +3,7 @@
 // altitude tapes, G meter, angle of attack and vertical speed, a banner for
 // file playback and terrain alerts, and the row of screen buttons.
 
+#include "platform/control_array.h"
 #include "platform/gauges.h"
 #include "platform/screen.h"
 #include "platform/timer.h"

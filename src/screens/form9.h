@@ -3,6 +3,7 @@
 // number readouts, position and fix readouts, the fix light, the signal bars
 // of the satellites in view and the row of screen buttons.
 
+#include "platform/control_array.h"
 #include "platform/gauges.h"
 #include "platform/screen.h"
 #include "platform/timer.h"

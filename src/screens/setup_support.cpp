@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "platform/control_array.h"
 #include "platform/gauges.h"
 #include "platform/number_format.h"
 #include "platform/number_reading.h"

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "platform/control_array.h"
 #include "platform/gauges.h"
 
 class App;

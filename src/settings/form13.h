@@ -7,7 +7,9 @@
 // Layout: the tab strip is a band at the top, one frame per tab below it (all
 // four in the same rectangle), the button row at the bottom.
 
+#include "platform/control_array.h"
 #include "platform/controls.h"
+#include "platform/list_controls.h"
 #include "platform/screen.h"
 
 namespace platform {

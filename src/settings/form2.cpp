@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/layout.h"
+#include "platform/list_controls.h"
 #include "settings/settings_layout.h"
 
 namespace settings {

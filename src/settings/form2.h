@@ -9,7 +9,9 @@
 // type and GPS source frames another below it); below that the button row.
 // Every option group stands alone in its own frame.
 
+#include "platform/control_array.h"
 #include "platform/controls.h"
+#include "platform/list_controls.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 

@@ -13,6 +13,7 @@
 #include "config/config.h"
 #include "devices/devices.h"
 #include "devices/serial_links.h"
+#include "platform/list_controls.h"
 #include "platform/number_format.h"
 #include "settings/form2.h"
 #include "settings/form2_buttons.h"

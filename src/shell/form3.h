@@ -2,6 +2,7 @@
 // The raw port-data view: the newest twenty lines received from one device,
 // oldest at the top, with freeze, clear and return.
 
+#include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/screen.h"
 #include "platform/timer.h"

@@ -14,6 +14,7 @@
 #include "devices/serial_links.h"
 #include "platform/number_format.h"
 #include "platform/paths.h"
+#include "platform/run_event.h"
 #include "recorder/folder_manager.h"
 #include "recorder/record_file.h"
 #include "recorder/recorder.h"

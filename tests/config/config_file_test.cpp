@@ -11,6 +11,7 @@
 
 #include "config/config_file.h"
 #include "config/config_fixture.h"
+#include "platform/list_controls.h"
 #include "support/faulty_files.h"
 
 namespace configtest {

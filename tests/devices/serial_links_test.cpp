@@ -17,6 +17,7 @@
 #include "devices/serial_links.h"
 #include "platform/event_hold.h"
 #include "platform/failure_log.h"
+#include "platform/list_controls.h"
 #include "settings/form2.h"
 #include "shell/form1.h"
 #include "shell/lifecycle.h"

@@ -21,6 +21,7 @@
 #include <QToolTip>
 
 #include "gui_support.h"
+#include "platform/control_array.h"
 #include "platform/gauges.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/screen_window.h"

@@ -25,7 +25,9 @@
 #include <QWindow>
 
 #include "gui_support.h"
+#include "platform/control_array.h"
 #include "platform/gauges.h"
+#include "platform/list_controls.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/list_box_view.h"
 #include "platform/qt/screen_window.h"

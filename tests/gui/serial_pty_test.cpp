@@ -26,6 +26,7 @@
 #include "devices/serial_links.h"
 #include "gui_support.h"
 #include "platform/event_hold.h"
+#include "platform/list_controls.h"
 #include "platform/port_map.h"
 #include "screens/form5.h"
 #include "settings/form2.h"

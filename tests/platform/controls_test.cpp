@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/gauges.h"
+#include "platform/list_controls.h"
+#include "platform/run_event.h"
 #include "platform/screen.h"
 
 namespace {

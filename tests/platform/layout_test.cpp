@@ -8,9 +8,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/gauges.h"
 #include "platform/layout.h"
+#include "platform/list_controls.h"
 #include "platform/screen.h"
 
 namespace {

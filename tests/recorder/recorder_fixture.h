@@ -14,6 +14,7 @@
 
 #include "app/app.h"
 #include "platform/files.h"
+#include "platform/list_controls.h"
 #include "platform/paths.h"
 #include "recorder/form15.h"
 #include "recorder/form7.h"

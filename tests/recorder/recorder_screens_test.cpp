@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/list_controls.h"
 #include "platform/virtual_scheduler.h"
 #include "recorder/form15.h"
 #include "recorder/form16.h"

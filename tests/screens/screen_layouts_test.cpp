@@ -18,6 +18,7 @@
 #include "app/screen_id.h"
 #include "platform/controls.h"
 #include "platform/gauges.h"
+#include "platform/list_controls.h"
 #include "platform/number_format.h"
 #include "platform/screen.h"
 #include "support/screen_state.h"

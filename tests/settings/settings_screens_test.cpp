@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/list_controls.h"
 #include "platform/virtual_scheduler.h"
 #include "settings/form13.h"
 #include "settings/form2.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "config/config_file.h"
-#include "platform/controls.h"
+#include "platform/run_event.h"
 
 namespace testsupport {
 

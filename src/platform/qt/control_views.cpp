@@ -31,10 +31,12 @@
 #include <QTabBar>
 #include <QTreeView>
 
+#include "platform/list_controls.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/gauge_parts.h"
 #include "platform/qt/list_box_view.h"
 #include "platform/qt/qt_text.h"
+#include "platform/run_event.h"
 
 namespace platform::qt {
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include "platform/list_controls.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {

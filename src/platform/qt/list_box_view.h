@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include "platform/list_controls.h"
 #include "platform/qt/control_views.h"
 
 namespace platform::qt {

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "platform/controls.h"
+#include "platform/run_event.h"
 
 namespace platform::qt {
 

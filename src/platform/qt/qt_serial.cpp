@@ -7,8 +7,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "platform/controls.h"
 #include "platform/port_map.h"
+#include "platform/run_event.h"
 
 namespace platform::qt {
 

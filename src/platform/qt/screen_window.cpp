@@ -21,6 +21,7 @@
 #include "platform/qt/icons.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/qt_text.h"
+#include "platform/run_event.h"
 
 namespace platform::qt {
 

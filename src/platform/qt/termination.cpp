@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 
-#include "platform/controls.h"
+#include "platform/run_event.h"
 
 namespace platform::qt {
 

@@ -4,11 +4,11 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include "platform/controls.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/ui_host.h"
+#include "platform/run_event.h"
 #include "platform/screen.h"
 
 namespace platform::qt {
