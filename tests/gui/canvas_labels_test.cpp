@@ -20,7 +20,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 #include "platform/gauges.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/screen_window.h"

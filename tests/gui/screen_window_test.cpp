@@ -24,7 +24,7 @@
 #include <QTreeView>
 #include <QWindow>
 
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 #include "platform/gauges.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/list_box_view.h"
