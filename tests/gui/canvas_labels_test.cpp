@@ -20,7 +20,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 #include "platform/control_array.h"
 #include "platform/gauges.h"
 #include "platform/qt/canvas.h"

@@ -24,7 +24,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 #include "platform/gauges.h"
 #include "platform/qt/gauge_parts.h"
 #include "platform/qt/gauge_views.h"

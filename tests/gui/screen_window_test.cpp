@@ -24,7 +24,7 @@
 #include <QTreeView>
 #include <QWindow>
 
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 #include "platform/control_array.h"
 #include "platform/gauges.h"
 #include "platform/list_controls.h"

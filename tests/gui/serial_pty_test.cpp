@@ -24,7 +24,7 @@
 #include "app/app.h"
 #include "devices/devices.h"
 #include "devices/serial_links.h"
-#include "gui_support.h"
+#include "gui/gui_fixture.h"
 #include "platform/event_hold.h"
 #include "platform/list_controls.h"
 #include "platform/port_map.h"
