@@ -4,15 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QMenuBar>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -21,60 +14,12 @@
 #include "platform/qt/icons.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_widgets.h"
 #include "platform/run_event.h"
 
 namespace platform::qt {
 
 namespace {
-
-// Virtual-key numbers of the keys the screens look at; -1 for keys without one.
-int virtualKey(int key) {
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;  // 65..90
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;  // 48..57
-  switch (key) {
-    case Qt::Key_Escape:
-      return 27;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return 13;
-    case Qt::Key_Backspace:
-      return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return 9;
-    case Qt::Key_Space:
-      return 32;
-    case Qt::Key_PageUp:
-      return 33;
-    case Qt::Key_PageDown:
-      return 34;
-    case Qt::Key_End:
-      return 35;
-    case Qt::Key_Home:
-      return 36;
-    case Qt::Key_Left:
-      return 37;
-    case Qt::Key_Up:
-      return 38;
-    case Qt::Key_Right:
-      return 39;
-    case Qt::Key_Down:
-      return 40;
-    case Qt::Key_Insert:
-      return 45;
-    case Qt::Key_Delete:
-      return 46;
-    case Qt::Key_Shift:
-      return 16;
-    case Qt::Key_Control:
-      return 17;
-    case Qt::Key_Alt:
-      return 18;
-    default:
-      return -1;
-  }
-}
 
 // Test hook: when TALBREN_SCREEN_LOG names a file, every window that comes on
 // view or goes from view appends "<screen name> shown" or "<screen name> hidden",
@@ -84,11 +29,6 @@ void logVisibility(const Screen& screen, bool shown) {
   if (!log || !*log) return;
   std::ofstream out(log, std::ios::binary | std::ios::app);
   out << screen.name() << (shown ? " shown\n" : " hidden\n");
-}
-
-int shiftMask(Qt::KeyboardModifiers m) {
-  return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
-         (m.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
 // Stands in for a gauge kind that has no view.
@@ -102,50 +42,6 @@ class BlankView : public ControlView {
   QPointer<QWidget> w_;
 };
 
-// Sees every key press of the window before the focused control does, as a
-// form previewing its keys, and hands it to the screen model.
-class KeyPreview : public QObject {
- public:
-  explicit KeyPreview(std::function<void(int, int)> keyDown) : keyDown_(std::move(keyDown)) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      const int code = virtualKey(key->key());
-      if (code >= 0) keyDown_(code, shiftMask(key->modifiers()));
-    }
-    return false;
-  }
-
- private:
-  std::function<void(int, int)> keyDown_;
-};
-
-// The window's client area: the screen's background, with the controls of
-// its canvas painted on it.
-class ClientWidget : public QWidget, public CanvasSurface {
- public:
-  explicit ClientWidget(QWidget* parent) : QWidget(parent), canvas_(*this) {
-    // The paint event fills the background itself, and only where no
-    // control of the canvas covers it.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-  }
-  Canvas& canvas() override { return canvas_; }
-
- protected:
-  bool event(QEvent* e) override { return canvas_.event(e) || QWidget::event(e); }
-  void paintEvent(QPaintEvent* e) override {
-    QPainter p(this);
-    const QBrush back = palette().brush(backgroundRole());
-    for (const QRect& r : canvas_.uncovered(e->region())) p.fillRect(r, back);
-    canvas_.paint(p, e->region());
-  }
-
- private:
-  Canvas canvas_;
-};
-
 // Holds a torn-down generation of widgets and views until its deferred
 // deletion.
 class RetiredBuild : public QObject {
@@ -157,72 +53,6 @@ class RetiredBuild : public QObject {
 };
 
 }  // namespace
-
-// ---- the top-level widget
-
-// Paints the window at most once per display frame. Qt asks a window to
-// paint (an update request) as soon as the first of its widgets changes after
-// a paint; a request that comes within a frame of the last paint waits for
-// the frame to end, and every widget that changes meanwhile is painted with
-// it. The widgets themselves are up to date at once: only the painting waits.
-class WindowWidget : public QWidget {
- public:
-  explicit WindowWidget(ScreenWindow* owner) : owner_(owner) {
-    frameTimer_.setSingleShot(true);
-    frameTimer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&frameTimer_, &QTimer::timeout, this, [this] {
-      lastPaint_.invalidate();
-      QEvent request(QEvent::UpdateRequest);
-      QCoreApplication::sendEvent(this, &request);
-    });
-  }
-  void detach() { owner_ = nullptr; }
-
- protected:
-  bool event(QEvent* e) override {
-    if (e->type() == QEvent::UpdateRequest && !paintNow()) return true;
-    return QWidget::event(e);
-  }
-  void closeEvent(QCloseEvent* e) override {
-    if (!owner_ || owner_->quitting()) {
-      e->accept();
-      return;
-    }
-    // The model decides: it hides or unloads the screen, or keeps it.
-    e->ignore();
-    owner_->userClose();
-  }
-  void changeEvent(QEvent* e) override {
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && owner_) owner_->userStateChanged(windowState());
-  }
-
- private:
-  // True when the window may paint now; otherwise the paint waits for the
-  // end of the frame.
-  bool paintNow() {
-    if (frameTimer_.isActive()) return false;
-    const qint64 frame = frameNs();
-    const qint64 since = lastPaint_.isValid() ? lastPaint_.nsecsElapsed() : frame;
-    if (since < frame) {
-      frameTimer_.start(static_cast<int>((frame - since + 999'999) / 1'000'000));
-      return false;
-    }
-    lastPaint_.start();
-    return true;
-  }
-  // One frame of the screen the window is on (60 a second when the screen
-  // does not say).
-  qint64 frameNs() const {
-    const QScreen* s = screen();
-    const qreal rate = s ? s->refreshRate() : 0;
-    return static_cast<qint64>(1e9 / (rate >= 10 && rate <= 1000 ? rate : 60));
-  }
-
-  ScreenWindow* owner_;
-  QTimer frameTimer_;
-  QElapsedTimer lastPaint_;
-};
 
 // ---- one generation of widgets and views (a screen that is unloaded and
 // shown again gets a new one)
