@@ -13,12 +13,10 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/app.h"
@@ -38,13 +36,6 @@ namespace {
 const std::string kFEFEFE = "\xFE\xFE\xFE";
 const std::string kFEFFFE = "\xFE\xFF\xFE";
 const std::string kNoDevice = "No such file or directory";
-
-// Waits for the lines themselves, running none of the program's events. The
-// deadline is a safety net.
-bool waitWithoutEvents(const std::function<bool()>& done) {
-  for (int i = 0; i < 30000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return done();
-}
 
 class SerialPtyTest : public guitest::ProgramFolder {
  protected:
@@ -337,7 +328,10 @@ TEST_F(SerialPtyTest, ALinkClosedOrDestroyedByAnotherLinksDataEventDeliversNothi
     ASSERT_TRUE(pty.write("A1\r"));
     ASSERT_TRUE(line.write("B1\r"));
     // Both lines hold their record before the program looks at either.
-    ASSERT_TRUE(waitWithoutEvents([&] { return pty.unread() == 3 && line.unread() == 3; }));
+    // (No event of the program runs meanwhile: the wait is on the lines.)
+    ASSERT_TRUE(pty.waitUnread(3));
+    ASSERT_TRUE(line.waitUnread(3));
+    ASSERT_EQ(pty.unread() + line.unread(), 6u);
     ASSERT_TRUE(guitest::processUntil([&] { return !chunks.empty() || !secondChunks.empty(); }));
     // The other's record was read in the same tick.
     EXPECT_EQ(line.unread() + pty.unread(), 0u);

@@ -55,6 +55,22 @@ std::size_t Pty::unread() const {
   return static_cast<std::size_t>(n);
 }
 
+bool Pty::waitUnread(std::size_t n, int timeoutMs) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (unread() < n) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+            .count();
+    if (left <= 0) return false;
+    // The line wakes the poll when its first byte arrives; the bytes of one
+    // write are put on the line together, so a line holding some but not all
+    // of them is only a moment's state.
+    pollfd p{probe_, POLLIN, 0};
+    if (unread() == 0) ::poll(&p, 1, static_cast<int>(left));
+  }
+  return true;
+}
+
 void Pty::closeMaster() {
   if (master_ >= 0) ::close(master_);
   master_ = -1;

@@ -30,6 +30,9 @@ class Pty {
   bool masterOpen() const { return master_ >= 0; }
   // Bytes written that the program has not read off the line yet.
   std::size_t unread() const;
+  // Waits until at least n bytes are on the line, blocked on the line's
+  // readiness; false if they are not there within timeoutMs (a safety net).
+  bool waitUnread(std::size_t n, int timeoutMs = 30000) const;
 
  private:
   int master_ = -1;
