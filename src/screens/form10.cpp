@@ -108,9 +108,9 @@ Form10::Form10(platform::Scheduler& /*scheduler*/) : platform::Screen("Form10", 
   using namespace platform::color;
 
   style::scale(ManifoldPressureGuage, 0, 30, {style::kSeaGreen, Yellow, Red}, {28, 29});
-  style::scale(TachGuage, 0, 3000, {style::kSeaGreen, Yellow, Green, Yellow, Red}, {2100, 2200, 2650, 2700});
-  style::scale(OilPresGuage, 0, 100, {Red, Yellow, Green, Yellow, Red}, {15, 25, 80, 99});
-  style::scale(OilTempGuage, 0, 300, {Red, Yellow, Green, Yellow, Red}, {60, 120, 260, 280});
+  style::scale(TachGuage, style::kTachBands);
+  style::scale(OilPresGuage, style::kOilPresBands);
+  style::scale(OilTempGuage, style::kOilTempBands);
   OilTempGuage.setReverseScale(true);
   ManifoldPressureLabel.setPrecision(2);
 
@@ -123,15 +123,12 @@ Form10::Form10(platform::Scheduler& /*scheduler*/) : platform::Screen("Form10", 
     style::engineBar(*bar);
     bar->setTickMajorCount(3);
   }
-  style::scale(VoltageGuage, 0, 20, {Red, Yellow, Green, Yellow, Red}, {9, 12, 16, 18});
+  style::scale(VoltageGuage, style::kVoltageBands);
   style::scale(AmpsGuage, -60, 60, {Red, Yellow, Green, Yellow, Red}, {-2, 2, 50, 55});
   style::scale(FuelPresGuage, 0, 10, {Red, Yellow, Green, Yellow, Red}, {2, 3, 9, 9});
-  style::scale(FuelFlowGuage, 0, 15, {Red, Yellow, Green, Yellow, Red}, {1, 2, 14, 14});
+  style::scale(FuelFlowGuage, style::kFuelFlowBands);
 
-  for (platform::LinearGauge& bar : CHTGuage) {
-    style::scale(bar, 0, 100);
-    style::cylinderBar(bar);
-  }
+  for (platform::LinearGauge& bar : CHTGuage) style::cylinderBar(bar);
 
   FilePlaybackMode.setVisible(false);
 }

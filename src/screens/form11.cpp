@@ -94,30 +94,25 @@ Form11::Form11(platform::Scheduler& /*scheduler*/)
   platform::applyLayout(*this, kLayout);
   layoutGrandRapidsButtons(*this, 480, 8640);
 
-  using namespace platform::color;
-
   style::scale(VerticalSpeedGuage, -2000, 2000);
   VerticalSpeedGuage.setTickMajorCount(5);
   VerticalSpeedGuage.setShowTickLabels(false);
   VerticalSpeedGuage.setAdditionalPointerColor(1, style::kSameValueMarker);
 
-  for (platform::LinearGauge& bar : CHTGuage) {
-    style::scale(bar, 0, 100);
-    style::cylinderBar(bar);
-  }
+  for (platform::LinearGauge& bar : CHTGuage) style::cylinderBar(bar);
 
-  style::scale(TachGuage, 0, 3000, {style::kSeaGreen, Yellow, Green, Yellow, Red}, {2100, 2200, 2650, 2700});
-  style::scale(OilPresGuage, 0, 100, {Red, Yellow, Green, Yellow, Red}, {15, 25, 80, 99});
-  style::scale(OilTempGuage, 0, 300, {Red, Yellow, Green, Yellow, Red}, {60, 120, 260, 280});
+  style::scale(TachGuage, style::kTachBands);
+  style::scale(OilPresGuage, style::kOilPresBands);
+  style::scale(OilTempGuage, style::kOilTempBands);
   OilTempGuage.setReverseScale(true);
 
   for (platform::LinearGauge* bar : {&VoltageGuage, &FuelFlowGuage, &FuelQtyGuage}) {
     style::engineBar(*bar);
     bar->setTickMajorCount(3);
   }
-  style::scale(VoltageGuage, 0, 20, {Red, Yellow, Green, Yellow, Red}, {9, 12, 16, 18});
-  style::scale(FuelFlowGuage, 0, 15, {Red, Yellow, Green, Yellow, Red}, {1, 2, 14, 14});
-  style::scale(FuelQtyGuage, 0, 15, {Red, Yellow, Green}, {1, 2});
+  style::scale(VoltageGuage, style::kVoltageBands);
+  style::scale(FuelFlowGuage, style::kFuelFlowBands);
+  style::scale(FuelQtyGuage, style::kGrandRapidsFuelQtyBands);
 }
 
 }  // namespace screens

@@ -40,10 +40,9 @@ form12::form12(platform::Scheduler& /*scheduler*/) : platform::Screen("form12", 
   platform::applyLayout(*this, kLayout);
   layoutGrandRapidsButtons(*this, 180, 8280);
 
-  using namespace platform::color;
-  style::scale(FuelQtyGuage, 0, 15, {Red, Yellow, Green}, {1, 2});
+  style::scale(FuelQtyGuage, style::kGrandRapidsFuelQtyBands);
   FuelQtyGuage.setAdditionalPointerColor(1, style::kSameValueMarker);
-  style::scale(FuelFlowGuage, 0, 15, {Red, Yellow, Green, Yellow, Red}, {1, 2, 14, 14});
+  style::scale(FuelFlowGuage, style::kFuelFlowBands);
   FuelFlowGuage.setAdditionalPointerColor(1, style::kSameValueMarker);
 
   Air2.setTitle("CLIMB");

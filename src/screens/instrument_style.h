@@ -3,7 +3,10 @@
 // Arial, plain white captions, one row of screen buttons along the bottom,
 // and the scales and bars of their gauges.
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "platform/gauges.h"
@@ -100,8 +103,7 @@ void layoutGrandRapidsFlightDials(S& s) {
 // Scale and coloured bands of a dial or bar: colours low to high, one more
 // colour than band ends (the last band runs to the maximum).
 inline void scale(platform::ScaledGauge& g, double min, double max,
-                  std::initializer_list<platform::OleColor> colors = {},
-                  std::initializer_list<double> ends = {}) {
+                  std::span<const platform::OleColor> colors, std::span<const double> ends) {
   g.setPositionMin(min);
   g.setPositionMax(max);
   g.setSectionCount(static_cast<int>(colors.size()));
@@ -109,6 +111,24 @@ inline void scale(platform::ScaledGauge& g, double min, double max,
   for (platform::OleColor c : colors) g.setSectionColor(i++, c);
   i = 1;
   for (double e : ends) g.setSectionEnd(i++, e);
+}
+inline void scale(platform::ScaledGauge& g, double min, double max,
+                  std::initializer_list<platform::OleColor> colors = {},
+                  std::initializer_list<double> ends = {}) {
+  scale(g, min, max, std::span<const platform::OleColor>(colors), std::span<const double>(ends));
+}
+
+// A scale with its N coloured bands, kept as one constant where several
+// screens show the same gauge.
+template <std::size_t N>
+struct Bands {
+  double min, max;
+  std::array<platform::OleColor, N> colors;
+  std::array<double, N - 1> ends;
+};
+template <std::size_t N>
+void scale(platform::ScaledGauge& g, const Bands<N>& b) {
+  scale(g, b.min, b.max, b.colors, b.ends);
 }
 
 // The "same value" marker (pointer 1) of an engine or climb bar: a neutral
@@ -121,14 +141,45 @@ inline void engineBar(platform::LinearGauge& bar) {
   bar.setAdditionalPointerColor(1, kSameValueMarker);
 }
 
-// A cylinder bar: filled up to the CHT in its limit colour, the EGT on
-// pointers 1 and 2; its scale is labelled in kCylinderScaleFont.
+// A cylinder bar: a 0 to 100 scale without bands, filled up to the CHT in
+// its limit colour, the EGT on pointers 1 and 2; its scale is labelled in
+// kCylinderScaleFont.
 inline void cylinderBar(platform::LinearGauge& bar) {
+  scale(bar, 0, 100);
   bar.setPointerStyle(platform::PointerStyle::ColorBar);
   bar.setPointerColor(platform::color::Green);
 }
 
 // &H408000, the first band of the manifold pressure and tachometer dials.
 inline constexpr platform::OleColor kSeaGreen = 0x408000;
+
+// The engine gauges that the Dynon and Grand Rapids screens both show, with
+// the same scale and bands wherever they stand: tachometer, oil pressure and
+// oil temperature dials, voltage and fuel flow bars, and the fuel quantity
+// bar of the Grand Rapids screens.
+// clang-format off
+inline constexpr Bands<5> kTachBands{
+    0, 3000,
+    {kSeaGreen, platform::color::Yellow, platform::color::Green, platform::color::Yellow, platform::color::Red},
+    {2100, 2200, 2650, 2700}};
+inline constexpr Bands<5> kOilPresBands{
+    0, 100,
+    {platform::color::Red, platform::color::Yellow, platform::color::Green, platform::color::Yellow, platform::color::Red},
+    {15, 25, 80, 99}};
+inline constexpr Bands<5> kOilTempBands{
+    0, 300,
+    {platform::color::Red, platform::color::Yellow, platform::color::Green, platform::color::Yellow, platform::color::Red},
+    {60, 120, 260, 280}};
+inline constexpr Bands<5> kVoltageBands{
+    0, 20,
+    {platform::color::Red, platform::color::Yellow, platform::color::Green, platform::color::Yellow, platform::color::Red},
+    {9, 12, 16, 18}};
+inline constexpr Bands<5> kFuelFlowBands{
+    0, 15,
+    {platform::color::Red, platform::color::Yellow, platform::color::Green, platform::color::Yellow, platform::color::Red},
+    {1, 2, 14, 14}};
+inline constexpr Bands<3> kGrandRapidsFuelQtyBands{
+    0, 15, {platform::color::Red, platform::color::Yellow, platform::color::Green}, {1, 2}};
+// clang-format on
 
 }  // namespace screens::style
