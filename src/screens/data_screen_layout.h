@@ -4,7 +4,6 @@
 // names, the engine frames' columns with their cylinder grid, and the rows of
 // the sentence frames. Geometry is in twips, relative to the container.
 
-#include <cstddef>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -46,28 +45,6 @@ struct CylinderGrid {
 };
 // Lays the grid out in its frame, the numbers' row at top.
 void layoutCylinderGrid(CylinderGrid grid, int top);
-
-// A screen's cylinder grid: the CHT and EGT row captions, the cylinder
-// numbers, the CHT values and the EGT values.
-template <class S>
-struct CylinderControls {
-  platform::ControlOf<S> captions[2];
-  platform::ControlOf<S> numbers[6];
-  platform::ControlOf<S> cht[6];
-  platform::ControlOf<S> egt[6];
-};
-
-// Lays a screen's grid out in frame, the numbers' row at top.
-template <class S>
-void layoutCylinderGrid(S& s, platform::Control& frame, const CylinderControls<S>& c, int top) {
-  CylinderGrid grid{&frame, c.captions[0](s), c.captions[1](s), {}, {}, {}};
-  for (std::size_t i = 0; i < 6; ++i) {
-    grid.numbers[i] = c.numbers[i](s);
-    grid.cht[i] = c.cht[i](s);
-    grid.egt[i] = c.egt[i](s);
-  }
-  layoutCylinderGrid(grid, top);
-}
 
 // Sentence frames of the GPS sentence screens: one row per field, its caption
 // at the left (level with the value's text) and its value at the right, the

@@ -106,15 +106,6 @@ constexpr platform::LayoutRow<Form4> kLayout[] = {
 };
 // clang-format on
 
-// The cylinder grid of the engine frame.
-// clang-format off
-constexpr CylinderControls<F> kCylinders{
-    {ctl<&F::Label10>, ctl<&F::Label11>},
-    {ctl<&F::Label12>, ctl<&F::Label13>, ctl<&F::Label14>, ctl<&F::Label15>, ctl<&F::Label16>, ctl<&F::Label17>},
-    {ctl<&F::EMSCHT1>, ctl<&F::EMSCHT2>, ctl<&F::EMSCHT3>, ctl<&F::EMSCHT4>, ctl<&F::EMSCHT5>, ctl<&F::EMSCHT6>},
-    {ctl<&F::EMSEGT1>, ctl<&F::EMSEGT2>, ctl<&F::EMSEGT3>, ctl<&F::EMSEGT4>, ctl<&F::EMSEGT5>, ctl<&F::EMSEGT6>}};
-// clang-format on
-
 }  // namespace
 
 Form4::Form4(platform::Scheduler& scheduler)
@@ -122,7 +113,14 @@ Form4::Form4(platform::Scheduler& scheduler)
       PlaybackSpeedTimer(scheduler, "PlaybackSpeedTimer", 1000, false) {
   setSize(11400, 6240);
   platform::applyLayout(*this, kLayout);
-  layoutCylinderGrid(*this, Frame1, kCylinders, kCylinderTop);
+  // The cylinder grid of the engine frame.
+  layoutCylinderGrid({.frame = &Frame1,
+                      .chtCaption = &Label10,
+                      .egtCaption = &Label11,
+                      .numbers = {&Label12, &Label13, &Label14, &Label15, &Label16, &Label17},
+                      .cht = {&EMSCHT1, &EMSCHT2, &EMSCHT3, &EMSCHT4, &EMSCHT5, &EMSCHT6},
+                      .egt = {&EMSEGT1, &EMSEGT2, &EMSEGT3, &EMSEGT4, &EMSEGT5, &EMSEGT6}},
+                     kCylinderTop);
 
   // The player's record positions run over the loaded file (the loader sets
   // the maximum); its speed positions from 0 (stopped) to 9 (fastest), 10

@@ -103,21 +103,19 @@ constexpr platform::LayoutRow<Form5> kLayout[] = {
 };
 // clang-format on
 
-// The cylinder grid of the engine frame.
-// clang-format off
-constexpr CylinderControls<F> kCylinders{
-    {ctl<&F::Label25>, ctl<&F::Label26>},
-    {ctl<&F::Label27>, ctl<&F::Label28>, ctl<&F::Label29>, ctl<&F::Label30>, ctl<&F::Label31>, ctl<&F::Label32>},
-    {ctl<&F::GRCHT1>, ctl<&F::GRCHT2>, ctl<&F::GRCHT3>, ctl<&F::GRCHT4>, ctl<&F::GRCHT5>, ctl<&F::GRCHT6>},
-    {ctl<&F::GREGT1>, ctl<&F::GREGT2>, ctl<&F::GREGT3>, ctl<&F::GREGT4>, ctl<&F::GREGT5>, ctl<&F::GREGT6>}};
-// clang-format on
-
 }  // namespace
 
 Form5::Form5(platform::Scheduler& /*scheduler*/) : platform::Screen("Form5", "GRAND RAPIDS 4000 / 6000") {
   setSize(11400, 6660);
   platform::applyLayout(*this, kLayout);
-  layoutCylinderGrid(*this, Frame2, kCylinders, kCylinderTop);
+  // The cylinder grid of the engine frame.
+  layoutCylinderGrid({.frame = &Frame2,
+                      .chtCaption = &Label25,
+                      .egtCaption = &Label26,
+                      .numbers = {&Label27, &Label28, &Label29, &Label30, &Label31, &Label32},
+                      .cht = {&GRCHT1, &GRCHT2, &GRCHT3, &GRCHT4, &GRCHT5, &GRCHT6},
+                      .egt = {&GREGT1, &GREGT2, &GREGT3, &GREGT4, &GREGT5, &GREGT6}},
+                     kCylinderTop);
   DataPointerSlider.setMax(1);
 }
 
