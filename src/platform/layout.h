@@ -48,6 +48,10 @@ struct Look {
 
 void applyLook(Control& c, const Look& look);
 
+// Text standing from the right edge of its control: a caption in front of
+// its field, a readout in a row of gauges.
+inline constexpr Look kRightAligned{.alignment = Alignment::Right};
+
 // Round lamps, kLampSize twips across. A back lamp is lit through its back
 // colour (link lights, the record light: whoever lights it paints its back),
 // dark green until lit; the others through their fill colour.

@@ -39,7 +39,7 @@ inline constexpr platform::Look kBorderlessPanel{
     .foreColor = platform::color::White, .backColor = platform::color::Black, .border = false};
 // Gauge labels standing from one side.
 inline constexpr platform::Look kLeftAligned{.alignment = platform::Alignment::Left};
-inline constexpr platform::Look kRightAligned{.alignment = platform::Alignment::Right};
+using platform::kRightAligned;
 
 // The screen buttons along the bottom: all of one size, a gap between them.
 inline constexpr int kButtonWidth = 1800, kButtonHeight = 495, kButtonPitch = kButtonWidth + 240;

@@ -23,7 +23,7 @@ inline constexpr int kRowButtonWidth = 2055, kRowButtonHeight = 495;
 
 // A caption standing right-aligned in front of its field; a centred column
 // head; a bordered label the program writes; a bordered readout of a number.
-inline constexpr platform::Look kRightAligned{.alignment = platform::Alignment::Right};
+using platform::kRightAligned;
 inline constexpr platform::Look kCentred{.alignment = platform::Alignment::Center};
 inline constexpr platform::Look kBordered{.border = true};
 inline constexpr platform::Look kNumberReadout{.alignment = platform::Alignment::Right, .border = true};
