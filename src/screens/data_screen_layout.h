@@ -14,6 +14,7 @@ namespace screens::layout {
 
 inline constexpr int kLabelHeight = 255;
 inline constexpr int kValueHeight = 285;
+// A command button, here and in the instrument screens' row of buttons.
 inline constexpr int kButtonHeight = 495;
 
 // A static caption (heading, row caption, unit) drawn on its frame's own

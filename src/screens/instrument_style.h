@@ -11,6 +11,7 @@
 
 #include "platform/gauges.h"
 #include "platform/layout.h"
+#include "screens/data_screen_layout.h"
 #include "screens/setup_support.h"
 
 namespace screens::style {
@@ -41,8 +42,10 @@ inline constexpr platform::Look kBorderlessPanel{
 inline constexpr platform::Look kLeftAligned{.alignment = platform::Alignment::Left};
 using platform::kRightAligned;
 
-// The screen buttons along the bottom: all of one size, a gap between them.
-inline constexpr int kButtonWidth = 1800, kButtonHeight = 495, kButtonPitch = kButtonWidth + 240;
+// The screen buttons along the bottom: all of one size (a command button's
+// height), a gap between them.
+using layout::kButtonHeight;
+inline constexpr int kButtonWidth = 1800, kButtonPitch = kButtonWidth + 240;
 
 // The row of screen buttons, relative to its left end: the same five on
 // every screen that has the row, with ADC at the fifth place, or on the
