@@ -2,7 +2,8 @@
 // What the layouts of the text data screens (engine data and GPS sentence
 // screens) share: row heights, the looks of headings, value readouts and file
 // names, the engine frames' columns with their cylinder grid, and the rows of
-// the sentence frames. Geometry is in twips, relative to the container.
+// the sentence frames and their columns across a screen. Geometry is in twips,
+// relative to the container.
 
 #include <span>
 #include <string_view>
@@ -51,6 +52,8 @@ void layoutCylinderGrid(CylinderGrid grid, int top);
 // at the left (level with the value's text) and its value at the right, the
 // sentence light at the end of the first row.
 inline constexpr int kSentenceFrameWidth = 3840;
+// The three columns of frames across a sentence screen, from the left.
+inline constexpr int kColA = 120, kColB = 4080, kColC = 8040;
 inline constexpr int kFirstRowTop = 300;
 inline constexpr int kRowPitch = 300;
 constexpr int rowTop(int row) {

@@ -13,8 +13,7 @@ using platform::kLampSize;
 
 using F = form20;
 
-// Three columns of sentence frames; every column ends at the same bottom.
-constexpr int kColA = 120, kColB = 4080, kColC = 8040;
+// Every column of sentence frames ends at the same bottom.
 constexpr int kBottom = 6120;
 constexpr int kW = kSentenceFrameWidth;
 constexpr int kTopA = 120, kTopB = 120;

@@ -14,7 +14,6 @@ using namespace layout;
 
 using F = form21;
 
-constexpr int kColA = 120, kColB = 4080, kColC = 8040;
 constexpr int kBottom = 5760;
 constexpr int kW = kSentenceFrameWidth;
 constexpr int kRmcTop = 120 + sentenceFrameHeight(8) + 120;
