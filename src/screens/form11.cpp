@@ -88,9 +88,7 @@ Form11::Form11(platform::Scheduler& /*scheduler*/)
     : platform::Screen("Form11", "GRAND RAPIDS ENGINE MONITOR") {
   setSize(15000, 9420);
   setBackColor(platform::color::Black);
-  layoutGrandRapidsFlightDials(*this);
-  AirspeedLabel.setCaption("0");
-  AltitudeLabel.setCaption("0");
+  layoutGrandRapidsFlightDials(*this, "0");
   platform::applyLayout(*this, kLayout);
   layoutGrandRapidsButtons(*this, 480, 8640);
 

@@ -36,7 +36,8 @@ constexpr platform::LayoutRow<form12> kLayout[] = {
 form12::form12(platform::Scheduler& /*scheduler*/) : platform::Screen("form12", "G Z FORMAT") {
   setSize(14400, 9000);
   setBackColor(platform::color::Black);
-  layoutGrandRapidsFlightDials(*this);
+  // The flight readouts start empty too.
+  layoutGrandRapidsFlightDials(*this, {});
   platform::applyLayout(*this, kLayout);
   layoutGrandRapidsButtons(*this, 180, 8280);
 

@@ -83,23 +83,21 @@ void layoutGrandRapidsButtons(S& s, int left, int top) {
 }
 
 // The airspeed dial and altimeter that the Grand Rapids engine monitor feeds,
-// side by side at the top left, each over its readout.
+// side by side at the top left, each over its readout; the readouts show
+// readout until data arrive. Until their set-up runs, the airspeed dial shows
+// the instrument settings' default marks.
 inline constexpr std::string_view kGrandRapidsAltitudeTip = "Altitude and Berometer setting from GR";
-// clang-format off
 template <class S>
-inline constexpr platform::LayoutRow<S> kGrandRapidsFlightDials[] = {
-    {platform::ctl<&S::AirspeedGuage>, nullptr, 240, 120, 3600, 3600, {}, "Airspeed from GR"},
-    {platform::ctl<&S::AirspeedLabel>, nullptr, 840, 3780, 2400, 435, {}, {}, nullptr, &kReadoutFont},
-    {platform::ctl<&S::AltitudeGuage>, nullptr, 4080, 120, 3600, 3600, {}, kGrandRapidsAltitudeTip},
-    {platform::ctl<&S::AltitudeLabel>, nullptr, 4680, 3780, 2400, 435, {}, {}, nullptr, &kReadoutFont},
-};
-// clang-format on
-
-// Lays the Grand Rapids flight dials out; until their set-up runs, the
-// airspeed dial shows the instrument settings' default marks.
-template <class S>
-void layoutGrandRapidsFlightDials(S& s) {
-  platform::applyLayout(s, kGrandRapidsFlightDials<S>);
+void layoutGrandRapidsFlightDials(S& s, std::string_view readout) {
+  // clang-format off
+  const platform::LayoutRow<S> rows[] = {
+      {platform::ctl<&S::AirspeedGuage>, nullptr, 240, 120, 3600, 3600, {}, "Airspeed from GR"},
+      {platform::ctl<&S::AirspeedLabel>, nullptr, 840, 3780, 2400, 435, readout, {}, nullptr, &kReadoutFont},
+      {platform::ctl<&S::AltitudeGuage>, nullptr, 4080, 120, 3600, 3600, {}, kGrandRapidsAltitudeTip},
+      {platform::ctl<&S::AltitudeLabel>, nullptr, 4680, 3780, 2400, 435, readout, {}, nullptr, &kReadoutFont},
+  };
+  // clang-format on
+  platform::applyLayout(s, rows);
   setSpeedMarks(s.AirspeedGuage, kDefaultSpeedMarks);
 }
 
