@@ -83,9 +83,9 @@ void layoutGrandRapidsButtons(S& s, int left, int top) {
 }
 
 // The airspeed dial and altimeter that the Grand Rapids engine monitor feeds,
-// side by side at the top left, each over its readout; the readouts show
-// readout until data arrive. Until their set-up runs, the airspeed dial shows
-// the instrument settings' default marks.
+// side by side at the top left, each over its readout; both readouts show
+// the text given as readout until data arrive. Until their set-up runs, the
+// airspeed dial shows the instrument settings' default marks.
 inline constexpr std::string_view kGrandRapidsAltitudeTip = "Altitude and Berometer setting from GR";
 template <class S>
 void layoutGrandRapidsFlightDials(S& s, std::string_view readout) {
