@@ -568,8 +568,9 @@ bool ProgramRun::waitForRecordLines(std::size_t lines) const {
   return waitFor([&] { return recordLines(recordFile()).size() >= lines; }, 60s);
 }
 
-std::int64_t ProgramRun::loopTicks() const {
-  std::int64_t ticks = -1;
+// A figure of the program's loop file, once the loop counts; -1 before.
+std::int64_t ProgramRun::loopFigure(std::string_view name) const {
+  std::int64_t figure = -1;
   bool counting = false;
   for (const std::string& line : textLines(testsupport::readFile(path("loop.txt")))) {
     std::istringstream in(line);
@@ -577,22 +578,28 @@ std::int64_t ProgramRun::loopTicks() const {
     std::int64_t value = 0;
     in >> word >> value;
     if (word == "started_ms") counting = value >= 0;
-    if (word == "ticks" && counting) ticks = value;
+    if (word == name && counting) figure = value;
   }
-  return ticks;
+  return figure;
+}
+
+std::int64_t ProgramRun::loopTicks() const {
+  return loopFigure("ticks");
 }
 
 void ProgramRun::runToTheEnd() {
   ASSERT_TRUE(waitSimulator("done", 60s)) << "the simulator did not finish\n"
                                           << testsupport::readFile(path("simulator.txt"));
   // Everything sent is in the program's input by now. The program reads it
-  // in its next pass of the event loop; thirty 20 ms ticks of the loop later
-  // its 250 ms record clock has ticked at least twice after that, and its
-  // links, aged once a supervisor tick, are still fresh. A loop held up
-  // skips ticks of both clocks alike.
-  const std::int64_t ticksAtTheEnd = loopTicks();
-  ASSERT_GE(ticksAtTheEnd, 0) << "the program's loop is not counting\n" << programOutput();
-  ASSERT_TRUE(waitFor([&] { return loopTicks() >= ticksAtTheEnd + 40 || !programRunning(); }, 60s))
+  // in its next pass of the event loop; once its loop has run on 600 ms past
+  // this moment, its 250 ms record clock has ticked at least twice after
+  // that. The wait is on the loop's own report of the clock, not on a count
+  // of its ticks: on a starved machine each pass brings one tick of every
+  // clock that is due, so a count of 20 ms ticks would let the 250 ms
+  // clocks run on for seconds and age the links' data into staleness.
+  const std::int64_t end =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+  ASSERT_TRUE(waitFor([&] { return loopFigure("clock_ms") >= end + 600 || !programRunning(); }, 60s))
       << "the program's event loop did not run on\n"
       << programOutput();
   ASSERT_TRUE(programRunning()) << programOutput();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,7 @@ class ProgramRun {
   // The ticks the loop-stats hook has counted in the running event loop so
   // far (as it last wrote them); -1 before it counts.
   std::int64_t loopTicks() const;
+  std::int64_t loopFigure(std::string_view name) const;
   std::string programOutput() const;
   std::string messages() const;
 

@@ -15,6 +15,13 @@ namespace platform::qt {
 
 namespace {
 
+// The monotonic clock in milliseconds, the clock a test outside reads too.
+std::int64_t monotonicMs() {
+  timespec t{};
+  if (clock_gettime(CLOCK_MONOTONIC, &t) != 0) return 0;
+  return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
 // CPU time of the calling thread in microseconds; 0 where it is not known.
 std::int64_t threadCpuUs() {
   timespec t{};
@@ -85,6 +92,7 @@ void LoopStats::write() const {
   std::ostringstream text;
   text << "started_ms " << startedAt_ << "\n"
        << "ticks " << ticks_ << "\n"
+       << "clock_ms " << monotonicMs() << "\n"
        << "max_late_ms " << maxLate_ << "\n"
        << "p99_late_ms " << p99Late() << "\n"
        << "max_busy_cpu_ms " << maxBusyCpu_ << "\n";

@@ -9,6 +9,7 @@
 // and at exit:
 //   started_ms <ms since the hook was made when counting began; -1: never>
 //   ticks <ticks counted>
+//   clock_ms <the system's monotonic clock in ms when the file was written>
 //   max_late_ms <the largest lateness>
 //   p99_late_ms <the lateness that 99 % of the ticks counted stay within>
 //   max_busy_cpu_ms <the most CPU time this thread spent between two ticks>
@@ -42,7 +43,7 @@ class LoopStats : public QObject {
   LoopStats& operator=(const LoopStats&) = delete;
 
   static constexpr int kIntervalMs = 20;
-  static constexpr int kWriteEvery = 10;
+  static constexpr int kWriteEvery = 5;
 
   // The hook of this process; empty while the variable is unset.
   static std::unique_ptr<LoopStats> fromEnvironment(std::function<bool()> started);
