@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <system_error>
 #include <utility>
 
 #include "platform/file_errors.h"
@@ -66,8 +65,7 @@ void appendBytes(const std::string& path, std::string_view data) {
     fd = -1;
   }
   const std::size_t landed = cutBack(io, p, fd, before, created) ? 0 : written;
-  const std::error_code ec(e, std::generic_category());
-  throw FileError(fileErrorNumber(ec), p, landed);
+  throw fileErrorOf(e, p, landed);
 }
 
 // ---- Lines waiting for their file

@@ -231,8 +231,7 @@ void NewFileWriter::abandon() {
       error = e;
     }
   }
-  if (fd_ >= 0 && fileLayer().close(std::exchange(fd_, -1)) != 0 && !error)
-    error = FileError(fileErrorNumber(std::error_code(errno, std::generic_category())), path_);
+  if (fd_ >= 0 && fileLayer().close(std::exchange(fd_, -1)) != 0 && !error) error = fileErrorOf(errno, path_);
   if (stood_) {
     // What stood under the name stays as it was.
     ::unlink(temporary_.c_str());
@@ -245,7 +244,7 @@ void NewFileWriter::abandon() {
   } else {
     ::unlink(temporary_.c_str());
     ending_ = Ending::Nothing;
-    if (!error) error = FileError(fileErrorNumber(std::error_code(e, std::generic_category())), path_);
+    if (!error) error = fileErrorOf(e, path_);
   }
   if (error) throw *error;
 }

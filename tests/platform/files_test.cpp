@@ -551,6 +551,21 @@ TEST_F(FilesTest, NewFileGivenUpNeverTakesANameTakenMeanwhile) {
   EXPECT_EQ(listFolder(dir_).size(), 1u);
 }
 
+// A folder that vanishes while a file is written into it is told as the
+// missing path it is, however the writer ends.
+TEST_F(FilesTest, NewFileWhoseFolderVanishedIsAMissingPath) {
+  for (const bool giveUp : {false, true}) {
+    SCOPED_TRACE(giveUp ? "given up" : "closed");
+    createFolder(in("sub"));
+    NewFileWriter out(in("sub/out.txt"));
+    out.write("line one\r\n");
+    fs::remove_all(in("sub"));
+    EXPECT_EQ(errorOf([&] { giveUp ? out.abandon() : out.close(); }), fileerr::PathNotFound);
+    EXPECT_EQ(out.ending(), NewFileWriter::Ending::Nothing);
+    EXPECT_FALSE(folderExists(in("sub")));
+  }
+}
+
 TEST_F(FilesTest, RemovingAListedFileTakesExactlyThatFile) {
   for (const char* name : {"a*b", "ab", "aXb"}) writeBytes(in(name), "x");
   const ListedFolder folder(dir_);
