@@ -22,9 +22,18 @@ namespace platform {
 
 namespace {
 
+// What a temporary file's name adds to the name of the file it becomes,
+// before the number of the process writing it.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// "<path>.tmp-<pid>": the temporary file of this process's write of `path`.
+std::string temporaryOf(const std::string& path) {
+  return path + std::string(kTemporaryMark) + std::to_string(::getpid());
+}
+
 // "<name>.tmp-<digits>": a temporary file of an atomic write of `name`.
 bool isTemporaryOf(std::string_view entry, std::string_view name, long& pid) {
-  const std::string prefix = std::string(name) + ".tmp-";
+  const std::string prefix = std::string(name) + std::string(kTemporaryMark);
   if (entry.size() <= prefix.size() || entry.substr(0, prefix.size()) != prefix) return false;
   const std::string_view digits = entry.substr(prefix.size());
   if (digits.size() > 9) return false;
@@ -93,7 +102,7 @@ void writeBytesAtomic(const std::string& path, std::string_view data) {
   struct stat st {};
   const bool exists = replaceable(p, st);
 
-  const std::string tmp = p + ".tmp-" + std::to_string(::getpid());
+  const std::string tmp = temporaryOf(p);
   const int fd = layerOpen(tmp, O_WRONLY | O_CREAT | O_TRUNC);
   if (fd < 0) {
     const int e = errno;
@@ -154,7 +163,7 @@ NewFileWriter::NewFileWriter(const std::string& path) : path_(nativePath(path)) 
   stood_ = standsHere(path_);
   struct stat st {};
   const bool exists = replaceable(path_, st);
-  temporary_ = path_ + ".tmp-" + std::to_string(::getpid());
+  temporary_ = temporaryOf(path_);
   fd_ = layerOpen(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
   // The error is the file's own: a missing folder, a folder that takes no file.
   if (fd_ < 0) throwFileError(errno, path_);
