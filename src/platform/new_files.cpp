@@ -103,7 +103,9 @@ void writeBytesAtomic(const std::string& path, std::string_view data) {
   const bool exists = replaceable(p, st);
 
   const std::string tmp = temporaryOf(p);
-  const int fd = layerOpen(tmp, O_WRONLY | O_CREAT | O_TRUNC);
+  // A link standing under the temporary name is never followed (75): no
+  // file elsewhere is cut or made.
+  const int fd = layerOpen(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (fd < 0) {
     const int e = errno;
     // A folder we may not create files in, holding a file we may write: the
@@ -164,8 +166,9 @@ NewFileWriter::NewFileWriter(const std::string& path) : path_(nativePath(path)) 
   struct stat st {};
   const bool exists = replaceable(path_, st);
   temporary_ = temporaryOf(path_);
-  fd_ = layerOpen(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
-  // The error is the file's own: a missing folder, a folder that takes no file.
+  fd_ = layerOpen(temporary_, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  // The error is the file's own: a missing folder, a folder that takes no
+  // file, a link under the temporary name, which is never followed (75).
   if (fd_ < 0) throwFileError(errno, path_);
   if (exists) ::fchmod(fd_, st.st_mode & 07777);
   buffer_.reserve(kWriterBuffer);

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -354,6 +355,38 @@ TEST_F(FilesTest, AtomicWriteRemovesTheLeftoversOfInterruptedWrites) {
   EXPECT_TRUE(fileExists(live));
   EXPECT_TRUE(fileExists(other));
   EXPECT_EQ(readBytes(in("cfg.XML")), "new");
+}
+
+// A link standing under the name of a save's temporary file is never
+// followed: the save fails (75), the file the link points to keeps its
+// bytes, a dangling link makes no file, and the saved file stays as it was.
+TEST_F(FilesTest, ALinkUnderTheTemporaryNameIsNeverFollowed) {
+  const std::string temporary = in("cfg.XML.tmp-" + std::to_string(::getpid()));
+  const std::function<void()> saves[] = {
+      [&] { writeBytesAtomic(in("cfg.XML"), "new"); },
+      [&] {
+        NewFileWriter out(in("cfg.XML"));
+        out.write("new\r\n");
+        out.close();
+      },
+  };
+  for (const bool dangling : {false, true}) {
+    for (std::size_t s = 0; s < std::size(saves); ++s) {
+      SCOPED_TRACE(std::string(dangling ? "dangling link, " : "link, ") + (s == 0 ? "at once" : "as a stream"));
+      writeBytes(in("cfg.XML"), "old");
+      if (!dangling) writeBytes(in("theirs.txt"), "their bytes\r\n");
+      fs::create_symlink(in("theirs.txt"), temporary);
+      EXPECT_EQ(errorOf(saves[s]), fileerr::PathFileAccess);
+      if (dangling)
+        EXPECT_FALSE(fs::exists(in("theirs.txt")));
+      else
+        EXPECT_EQ(readBytes(in("theirs.txt")), "their bytes\r\n");
+      EXPECT_EQ(readBytes(in("cfg.XML")), "old");
+      EXPECT_TRUE(fs::is_symlink(temporary));
+      fs::remove(temporary);
+      fs::remove(in("theirs.txt"));
+    }
+  }
 }
 
 TEST_F(FilesTest, ListingIsSortedWithSizesAndTimes) {
