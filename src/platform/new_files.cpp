@@ -90,9 +90,19 @@ void overwriteInPlace(const std::string& p, std::string_view data) {
   if (fd < 0) throwFileError(errno, p);
   int e = layerWriteAll(fd, data);
   if (e == 0 && io.truncate(fd, static_cast<std::int64_t>(data.size())) != 0) e = errno;
-  if (e == 0 && ::fsync(fd) != 0) e = errno;
+  if (e == 0 && io.sync(fd) != 0) e = errno;
   if (io.close(fd) != 0 && e == 0) e = errno;
   if (e != 0) throwFileError(e, p);
+}
+
+// Makes a new name in the folder of `path` durable, as its bytes are; a
+// failure here loses nothing written.
+void syncFolderOf(const std::string& path) {
+  FileLayer& io = fileLayer();
+  const int dirFd = layerOpen(parentFolder(path), O_RDONLY | O_DIRECTORY);
+  if (dirFd < 0) return;
+  io.sync(dirFd);
+  io.close(dirFd);
 }
 
 }  // namespace
@@ -118,20 +128,16 @@ void writeBytesAtomic(const std::string& path, std::string_view data) {
     throwFileError(e, p);
   }
   if (exists) ::fchmod(fd, st.st_mode & 07777);
+  FileLayer& io = fileLayer();
   int e = layerWriteAll(fd, data);
-  if (e == 0 && ::fsync(fd) != 0) e = errno;
-  if (fileLayer().close(fd) != 0 && e == 0) e = errno;
+  if (e == 0 && io.sync(fd) != 0) e = errno;
+  if (io.close(fd) != 0 && e == 0) e = errno;
   if (e == 0 && ::rename(tmp.c_str(), p.c_str()) != 0) e = errno;
   if (e != 0) {
     ::unlink(tmp.c_str());
     throwFileError(e, p);
   }
-  // Make the new name durable too; a failure here loses nothing written.
-  const int dirFd = layerOpen(parentFolder(p), O_RDONLY | O_DIRECTORY);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    fileLayer().close(dirFd);
-  }
+  syncFolderOf(p);
   removeLeftovers(p);
 }
 
@@ -218,9 +224,16 @@ void NewFileWriter::close() {
   }
   int e = failure_;
   if (e == 0) {
+    FileLayer& io = fileLayer();
     const int fd = std::exchange(fd_, -1);
-    if (fileLayer().close(fd) != 0 || ::rename(temporary_.c_str(), path_.c_str()) != 0) e = errno;
+    // The bytes are on the disk before they take the name, so a power cut
+    // never leaves an empty or short file under it in place of the old one;
+    // where they cannot be made durable the file is not complete.
+    if (io.sync(fd) != 0) e = errno;
+    if (io.close(fd) != 0 && e == 0) e = errno;
+    if (e == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) e = errno;
     if (e == 0) {
+      syncFolderOf(path_);
       ending_ = Ending::NewFile;
       return;
     }

@@ -59,9 +59,10 @@ class NewFileWriter {
 
   // Throws FileError; after a failure nothing more is written.
   void write(std::string_view bytes);
-  // The file is complete: writes what is gathered and puts it in place of
-  // whatever stands under the name. After a failed write it is not complete
-  // and ends as abandon() ends it. Throws FileError; ending() then says what
+  // The file is complete: writes what is gathered, makes it durable on the
+  // disk and puts it in place of whatever stands under the name. After a
+  // failed write, or where it cannot be made durable, it is not complete and
+  // ends as abandon() ends it. Throws FileError; ending() then says what
   // stands under the name.
   void close();
   // The file is given up before it is complete: the temporary file goes,

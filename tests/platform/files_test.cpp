@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -357,26 +356,33 @@ TEST_F(FilesTest, AtomicWriteRemovesTheLeftoversOfInterruptedWrites) {
   EXPECT_EQ(readBytes(in("cfg.XML")), "new");
 }
 
+// The two ways a file is saved anew: at once, and as a stream.
+struct Save {
+  const char* what;
+  void (*run)(const std::string& path, std::string_view text);
+};
+constexpr Save kSaves[] = {
+    {"at once", [](const std::string& path, std::string_view text) { writeBytesAtomic(path, text); }},
+    {"as a stream",
+     [](const std::string& path, std::string_view text) {
+       NewFileWriter out(path);
+       out.write(text);
+       out.close();
+     }},
+};
+
 // A link standing under the name of a save's temporary file is never
 // followed: the save fails (75), the file the link points to keeps its
 // bytes, a dangling link makes no file, and the saved file stays as it was.
 TEST_F(FilesTest, ALinkUnderTheTemporaryNameIsNeverFollowed) {
   const std::string temporary = in("cfg.XML.tmp-" + std::to_string(::getpid()));
-  const std::function<void()> saves[] = {
-      [&] { writeBytesAtomic(in("cfg.XML"), "new"); },
-      [&] {
-        NewFileWriter out(in("cfg.XML"));
-        out.write("new\r\n");
-        out.close();
-      },
-  };
   for (const bool dangling : {false, true}) {
-    for (std::size_t s = 0; s < std::size(saves); ++s) {
-      SCOPED_TRACE(std::string(dangling ? "dangling link, " : "link, ") + (s == 0 ? "at once" : "as a stream"));
+    for (const Save& save : kSaves) {
+      SCOPED_TRACE(std::string(dangling ? "dangling link, " : "link, ") + save.what);
       writeBytes(in("cfg.XML"), "old");
       if (!dangling) writeBytes(in("theirs.txt"), "their bytes\r\n");
       fs::create_symlink(in("theirs.txt"), temporary);
-      EXPECT_EQ(errorOf(saves[s]), fileerr::PathFileAccess);
+      EXPECT_EQ(errorOf([&] { save.run(in("cfg.XML"), "new\r\n"); }), fileerr::PathFileAccess);
       if (dangling)
         EXPECT_FALSE(fs::exists(in("theirs.txt")));
       else
@@ -586,6 +592,21 @@ TEST_F(FilesTest, NewFileGivenUpNeverTakesANameTakenMeanwhile) {
 
 // A folder that vanishes while a file is written into it is told as the
 // missing path it is, however the writer ends.
+// A save whose bytes cannot be made durable on the disk fails: the file it
+// was to replace (a loaded playback file, say) stays as it was, rather than
+// come back empty or short after a power cut, and nothing else stays behind.
+TEST_F(FilesTest, SaveThatCannotBeMadeDurableKeepsTheOldFile) {
+  for (const Save& save : kSaves) {
+    SCOPED_TRACE(save.what);
+    writeBytes(in("loaded.DAT"), "loaded record\r\n");
+    testsupport::FaultyFiles faults;
+    faults.failSync = EIO;
+    EXPECT_EQ(errorOf([&] { save.run(in("loaded.DAT"), "row 1\r\n"); }), fileerr::DeviceIO);
+    EXPECT_EQ(folderSnapshot(dir_),
+              (std::map<std::string, std::string>{{"loaded.DAT", "loaded record\r\n"}}));
+  }
+}
+
 TEST_F(FilesTest, NewFileWhoseFolderVanishedIsAMissingPath) {
   for (const bool giveUp : {false, true}) {
     SCOPED_TRACE(giveUp ? "given up" : "closed");
