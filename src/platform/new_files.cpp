@@ -235,6 +235,7 @@ void NewFileWriter::close() {
     if (e == 0) {
       syncFolderOf(path_);
       ending_ = Ending::NewFile;
+      removeLeftovers(path_);
       return;
     }
   }
@@ -261,16 +262,14 @@ void NewFileWriter::abandon() {
     // What stood under the name stays as it was.
     ::unlink(temporary_.c_str());
     ending_ = Ending::OldFile;
-    return;
-  }
-  const int e = renameIfFree(temporary_, path_);
-  if (e == 0) {
+  } else if (const int e = renameIfFree(temporary_, path_); e == 0) {
     ending_ = Ending::Part;
   } else {
     ::unlink(temporary_.c_str());
     ending_ = Ending::Nothing;
     if (!error) error = fileErrorOf(e, path_);
   }
+  removeLeftovers(path_);
   if (error) throw *error;
 }
 

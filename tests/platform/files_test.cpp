@@ -336,24 +336,49 @@ TEST_F(FilesTest, InPlaceWriteNeverEmptiesTheFile) {
   }
 }
 
-// Temporary files that interrupted saves left beside the file go with the
-// next save, those of a program still saving excepted.
+// Temporary files that interrupted saves (a program killed while saving)
+// left beside the file go with the next save, however it ends, those of a
+// program still saving excepted.
 TEST_F(FilesTest, AtomicWriteRemovesTheLeftoversOfInterruptedWrites) {
-  writeBytes(in("cfg.XML"), "old");
   // A process that has ended: a child reaped at once.
   const pid_t gone = ::fork();
   if (gone == 0) ::_exit(0);
   ASSERT_GT(gone, 0);
   ::waitpid(gone, nullptr, 0);
-  const std::string stale = in("cfg.XML.tmp-" + std::to_string(gone));
-  const std::string live = in("cfg.XML.tmp-" + std::to_string(::getppid()));
-  const std::string other = in("other.XML.tmp-" + std::to_string(gone));
-  for (const std::string& f : {stale, live, other}) writeBytes(f, "<half a sav");
-  writeBytesAtomic(in("cfg.XML"), "new");
-  EXPECT_FALSE(fileExists(stale));
-  EXPECT_TRUE(fileExists(live));
-  EXPECT_TRUE(fileExists(other));
-  EXPECT_EQ(readBytes(in("cfg.XML")), "new");
+  const struct {
+    const char* what;
+    void (*save)(const std::string& path);
+    const char* kept;
+  } ways[] = {
+      {"saved at once", [](const std::string& path) { writeBytesAtomic(path, "new"); }, "new"},
+      {"written anew",
+       [](const std::string& path) {
+         NewFileWriter out(path);
+         out.write("new");
+         out.close();
+       },
+       "new"},
+      {"written anew and given up",
+       [](const std::string& path) {
+         NewFileWriter out(path);
+         out.write("new");
+         out.abandon();
+       },
+       "old"},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    writeBytes(in("cfg.XML"), "old");
+    const std::string stale = in("cfg.XML.tmp-" + std::to_string(gone));
+    const std::string live = in("cfg.XML.tmp-" + std::to_string(::getppid()));
+    const std::string other = in("other.XML.tmp-" + std::to_string(gone));
+    for (const std::string& f : {stale, live, other}) writeBytes(f, "<half a sav");
+    way.save(in("cfg.XML"));
+    EXPECT_FALSE(fileExists(stale));
+    EXPECT_TRUE(fileExists(live));
+    EXPECT_TRUE(fileExists(other));
+    EXPECT_EQ(readBytes(in("cfg.XML")), way.kept);
+  }
 }
 
 // The two ways a file is saved anew: at once, and as a stream.
