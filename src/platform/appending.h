@@ -46,6 +46,8 @@ class PendingLines {
   std::size_t dropOldest(std::size_t limit, const std::function<bool(std::string_view)>& mayDrop);
 
  private:
+  // Where droppable lines begin: after the rest of a line begun in the file.
+  std::size_t firstDroppable() const;
   std::string text_;
   // The front of text_ finishes a line whose beginning is in the file.
   bool begun_ = false;
