@@ -142,4 +142,17 @@ std::size_t PendingLines::dropOldest(std::size_t limit,
   return dropped;
 }
 
+bool appendCreatingFolder(const std::string& path, PendingLines& lines, std::string_view front) {
+  try {
+    lines.appendTo(path, front);
+    return false;
+  } catch (const FileError& e) {
+    if (e.number() != fileerr::PathNotFound) throw;
+  }
+  const PathParts parts = splitPath(path);
+  if (!parts.folder.empty()) createFolder(parts.folder);
+  lines.appendTo(path, front);
+  return true;
+}
+
 }  // namespace platform

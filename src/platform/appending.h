@@ -53,4 +53,11 @@ class PendingLines {
   bool begun_ = false;
 };
 
+// Appends the lines to their file as PendingLines::appendTo does; where the
+// file's folder is missing (76) it is created and the append tried once
+// more, so the lines in hand are not lost. Returns whether the folder had to
+// be made. Throws FileError: the first append's, the folder's or the second
+// append's.
+bool appendCreatingFolder(const std::string& path, PendingLines& lines, std::string_view front = {});
+
 }  // namespace platform

@@ -128,6 +128,11 @@ int fileErrorNumber(const std::error_code& ec, bool folderMissing) {
 FileError::FileError(int number, const std::string& path, std::size_t landed)
     : RunError(number, errorDescription(number)), path_(path), landed_(landed) {}
 
+std::string failedPath(const RunError& error, std::string_view fallback) {
+  const auto* file = dynamic_cast<const FileError*>(&error);
+  return file != nullptr ? file->path() : std::string(fallback);
+}
+
 FileError fileErrorOf(int osError, const std::string& path, std::size_t landed) {
   const std::error_code ec(osError, std::generic_category());
   const bool folderMissing = osError == ENOENT && !folderExists(parentFolder(path));

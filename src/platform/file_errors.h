@@ -69,6 +69,10 @@ class FileError : public RunError {
   std::size_t landed_ = 0;
 };
 
+// The file or folder a failure concerns, for its message: a FileError's own
+// path, else `fallback`.
+std::string failedPath(const RunError& error, std::string_view fallback);
+
 // The FileError of an operating-system error number met on a native path; a
 // missing entry (53) is told apart from a missing folder of the path (76).
 // `landed` as FileError::landed().
