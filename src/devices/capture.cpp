@@ -3,7 +3,6 @@
 #include "app/app.h"
 #include "platform/datetime.h"
 #include "platform/file_errors.h"
-#include "platform/files.h"
 #include "platform/number_format.h"
 #include "platform/paths.h"
 #include "shell/form1.h"
@@ -63,25 +62,13 @@ void CaptureWriter::writeHeld(const std::string& name) {
   int failed = 0;
   // The file or folder a failure concerns, for its message.
   std::string failedPath = path;
-  const auto attempt = [&](auto&& step) {
-    try {
-      step();
-      failed = 0;
-    } catch (const platform::RunError& e) {
-      failed = e.number();
-      const auto* file = dynamic_cast<const platform::FileError*>(&e);
-      failedPath = file != nullptr ? file->path() : path;
-    }
-  };
-  attempt([&] { held_.appendTo(path); });
-  // A missing recorder folder is made and the batch written into it, not lost.
-  if (failed == platform::fileerr::PathNotFound) {
-    app_.messages().beep();
-    attempt([&] {
-      platform::createFolder(folder);
-      held_.appendTo(path);
-    });
-  } else if (failed != 0) {
+  try {
+    // A missing recorder folder is made and the batch written into it, not
+    // lost; that it was missing is told by a beep.
+    if (platform::appendCreatingFolder(path, held_)) app_.messages().beep();
+  } catch (const platform::RunError& e) {
+    failed = e.number();
+    failedPath = platform::failedPath(e, path);
     app_.messages().beep();
   }
   if (failed == 0) {

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <system_error>
-#include <utility>
 
 #include "platform/file_errors.h"
 #include "platform/files.h"
@@ -66,8 +64,7 @@ void appendBytes(const std::string& path, std::string_view data) {
     fd = -1;
   }
   const std::size_t landed = cutBack(io, p, fd, before, created) ? 0 : written;
-  const std::error_code ec(e, std::generic_category());
-  throw FileError(fileErrorNumber(ec), p, landed);
+  throw fileErrorOf(e, p, landed);
 }
 
 // ---- Lines waiting for their file
@@ -96,14 +93,16 @@ void PendingLines::appendTo(const std::string& path, std::string_view front) {
   begun_ = false;
 }
 
+std::size_t PendingLines::firstDroppable() const {
+  // A line begun in the file is kept whole.
+  if (!begun_) return 0;
+  const std::size_t lf = text_.find('\n');
+  return lf == std::string::npos ? text_.size() : lf + 1;
+}
+
 std::size_t PendingLines::dropOldest(std::size_t limit) {
   if (text_.size() <= limit) return 0;
-  // A line begun in the file is kept whole.
-  std::size_t from = 0;
-  if (begun_) {
-    const std::size_t lf = text_.find('\n');
-    from = lf == std::string::npos ? text_.size() : lf + 1;
-  }
+  const std::size_t from = firstDroppable();
   if (from >= text_.size()) return 0;
   // The first line that starts at least `excess` bytes after `from`.
   const std::size_t excess = text_.size() - limit;
@@ -119,16 +118,12 @@ std::size_t PendingLines::dropOldest(std::size_t limit) {
 std::size_t PendingLines::dropOldest(std::size_t limit,
                                      const std::function<bool(std::string_view)>& mayDrop) {
   if (text_.size() <= limit) return 0;
-  // A line begun in the file is kept whole.
-  std::size_t from = 0;
-  if (begun_) {
-    const std::size_t lf = text_.find('\n');
-    from = lf == std::string::npos ? text_.size() : lf + 1;
-  }
-  std::string kept = text_.substr(0, from);
+  // Kept lines move down over the dropped ones in place: no second copy of
+  // all that is held is made on every failed write.
   std::size_t excess = text_.size() - limit;
   std::size_t dropped = 0;
-  std::size_t at = from;
+  std::size_t at = firstDroppable();
+  std::size_t to = at;
   while (at < text_.size() && excess > 0) {
     const std::size_t lf = text_.find('\n', at);
     const std::size_t end = lf == std::string::npos ? text_.size() : lf + 1;
@@ -137,13 +132,27 @@ std::size_t PendingLines::dropOldest(std::size_t limit,
       excess -= std::min(excess, line.size());
       ++dropped;
     } else {
-      kept += line;
+      if (to != at) std::copy(line.begin(), line.end(), text_.begin() + static_cast<std::ptrdiff_t>(to));
+      to += line.size();
     }
     at = end;
   }
-  kept.append(text_, at, std::string::npos);
-  text_ = std::move(kept);
+  // The lines not looked at follow the kept ones.
+  text_.erase(to, at - to);
   return dropped;
+}
+
+bool appendCreatingFolder(const std::string& path, PendingLines& lines, std::string_view front) {
+  try {
+    lines.appendTo(path, front);
+    return false;
+  } catch (const FileError& e) {
+    if (e.number() != fileerr::PathNotFound) throw;
+  }
+  const PathParts parts = splitPath(path);
+  if (!parts.folder.empty()) createFolder(parts.folder);
+  lines.appendTo(path, front);
+  return true;
 }
 
 }  // namespace platform

@@ -46,9 +46,18 @@ class PendingLines {
   std::size_t dropOldest(std::size_t limit, const std::function<bool(std::string_view)>& mayDrop);
 
  private:
+  // Where droppable lines begin: after the rest of a line begun in the file.
+  std::size_t firstDroppable() const;
   std::string text_;
   // The front of text_ finishes a line whose beginning is in the file.
   bool begun_ = false;
 };
+
+// Appends the lines to their file as PendingLines::appendTo does; where the
+// file's folder is missing (76) it is created and the append tried once
+// more, so the lines in hand are not lost. Returns whether the folder had to
+// be made. Throws FileError: the first append's, the folder's or the second
+// append's.
+bool appendCreatingFolder(const std::string& path, PendingLines& lines, std::string_view front = {});
 
 }  // namespace platform

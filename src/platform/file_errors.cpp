@@ -128,10 +128,19 @@ int fileErrorNumber(const std::error_code& ec, bool folderMissing) {
 FileError::FileError(int number, const std::string& path, std::size_t landed)
     : RunError(number, errorDescription(number)), path_(path), landed_(landed) {}
 
-[[noreturn]] void throwFileError(int osError, const std::string& path) {
+std::string failedPath(const RunError& error, std::string_view fallback) {
+  const auto* file = dynamic_cast<const FileError*>(&error);
+  return file != nullptr ? file->path() : std::string(fallback);
+}
+
+FileError fileErrorOf(int osError, const std::string& path, std::size_t landed) {
   const std::error_code ec(osError, std::generic_category());
   const bool folderMissing = osError == ENOENT && !folderExists(parentFolder(path));
-  throw FileError(fileErrorNumber(ec, folderMissing), path);
+  return FileError(fileErrorNumber(ec, folderMissing), path, landed);
+}
+
+[[noreturn]] void throwFileError(int osError, const std::string& path) {
+  throw fileErrorOf(osError, path);
 }
 
 }  // namespace platform

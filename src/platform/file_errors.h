@@ -69,8 +69,15 @@ class FileError : public RunError {
   std::size_t landed_ = 0;
 };
 
-// Throws the FileError of an operating-system error number met on a native
-// path; a missing entry is told apart from a missing folder of the path.
+// The file or folder a failure concerns, for its message: a FileError's own
+// path, else `fallback`.
+std::string failedPath(const RunError& error, std::string_view fallback);
+
+// The FileError of an operating-system error number met on a native path; a
+// missing entry (53) is told apart from a missing folder of the path (76).
+// `landed` as FileError::landed().
+FileError fileErrorOf(int osError, const std::string& path, std::size_t landed = 0);
+// Throws fileErrorOf(osError, path).
 [[noreturn]] void throwFileError(int osError, const std::string& path);
 
 }  // namespace platform

@@ -66,6 +66,9 @@ std::ptrdiff_t FileLayer::write(int fd, const char* data, std::size_t size) {
 int FileLayer::truncate(int fd, std::int64_t length) {
   return ::ftruncate(fd, static_cast<off_t>(length));
 }
+int FileLayer::sync(int fd) {
+  return ::fsync(fd);
+}
 int FileLayer::close(int fd) {
   return ::close(fd);
 }

@@ -16,11 +16,12 @@ namespace platform {
 class FileLayer {
  public:
   virtual ~FileLayer() = default;
-  // As open(2), write(2), ftruncate(2) and close(2): -1 with errno set on a
-  // failure; write may take fewer bytes than it was given.
+  // As open(2), write(2), ftruncate(2), fsync(2) and close(2): -1 with errno
+  // set on a failure; write may take fewer bytes than it was given.
   virtual int open(const std::string& path, int flags, unsigned mode);
   virtual std::ptrdiff_t write(int fd, const char* data, std::size_t size);
   virtual int truncate(int fd, std::int64_t length);
+  virtual int sync(int fd);
   virtual int close(int fd);
 };
 // The layer in use.

@@ -61,16 +61,19 @@ bool describeEntry(int dirFd, const char* name, FolderEntry& e) {
   return true;
 }
 
+// The FileError of a folder that could not be opened: a missing entry is the
+// folder itself, the missing part of the path (76).
+FileError folderError(int osError, const std::string& path) {
+  return FileError(fileErrorNumber(std::error_code(osError, std::generic_category()), osError == ENOENT),
+                   path);
+}
+
 }  // namespace
 
 std::vector<FolderEntry> listFolder(const std::string& path) {
   const std::string p = nativePath(path);
   DIR* dir = ::opendir(p.empty() ? "." : p.c_str());
-  if (dir == nullptr) {
-    const int e = errno;
-    // The listed folder itself is the missing part of the path.
-    throw FileError(fileErrorNumber(std::error_code(e, std::generic_category()), e == ENOENT), p);
-  }
+  if (dir == nullptr) throw folderError(errno, p);
   const std::string prefix = p.empty() ? std::string() : (p.back() == '/' ? p : p + "/");
   std::vector<FolderEntry> entries;
   for (;;) {
@@ -126,20 +129,16 @@ void ListedFolder::remove(std::string_view name) const {
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
       name.find('\0') != std::string_view::npos)
     throw FileError(fileerr::BadFileName, path);
-  if (fd_ < 0) {
-    const std::error_code ec(openError_, std::generic_category());
-    throw FileError(fileErrorNumber(ec, openError_ == ENOENT), path);
-  }
+  if (fd_ < 0) throw folderError(openError_, path);
   const std::string entry(name);
   struct stat st {};
   if (::fstatat(fd_, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno == ENOENT) return;
-    throw FileError(fileErrorNumber(std::error_code(errno, std::generic_category())), path);
+    throw fileErrorOf(errno, path);
   }
   if (S_ISDIR(st.st_mode)) throw FileError(fileerr::PathFileAccess, path);
   if (!S_ISLNK(st.st_mode) && (st.st_mode & S_IWUSR) == 0) throw FileError(fileerr::PermissionDenied, path);
-  if (::unlinkat(fd_, entry.c_str(), 0) != 0 && errno != ENOENT)
-    throw FileError(fileErrorNumber(std::error_code(errno, std::generic_category())), path);
+  if (::unlinkat(fd_, entry.c_str(), 0) != 0 && errno != ENOENT) throw fileErrorOf(errno, path);
 }
 
 }  // namespace platform

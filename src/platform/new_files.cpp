@@ -22,9 +22,18 @@ namespace platform {
 
 namespace {
 
+// What a temporary file's name adds to the name of the file it becomes,
+// before the number of the process writing it.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// "<path>.tmp-<pid>": the temporary file of this process's write of `path`.
+std::string temporaryOf(const std::string& path) {
+  return path + std::string(kTemporaryMark) + std::to_string(::getpid());
+}
+
 // "<name>.tmp-<digits>": a temporary file of an atomic write of `name`.
 bool isTemporaryOf(std::string_view entry, std::string_view name, long& pid) {
-  const std::string prefix = std::string(name) + ".tmp-";
+  const std::string prefix = std::string(name) + std::string(kTemporaryMark);
   if (entry.size() <= prefix.size() || entry.substr(0, prefix.size()) != prefix) return false;
   const std::string_view digits = entry.substr(prefix.size());
   if (digits.size() > 9) return false;
@@ -81,9 +90,19 @@ void overwriteInPlace(const std::string& p, std::string_view data) {
   if (fd < 0) throwFileError(errno, p);
   int e = layerWriteAll(fd, data);
   if (e == 0 && io.truncate(fd, static_cast<std::int64_t>(data.size())) != 0) e = errno;
-  if (e == 0 && ::fsync(fd) != 0) e = errno;
+  if (e == 0 && io.sync(fd) != 0) e = errno;
   if (io.close(fd) != 0 && e == 0) e = errno;
   if (e != 0) throwFileError(e, p);
+}
+
+// Makes a new name in the folder of `path` durable, as its bytes are; a
+// failure here loses nothing written.
+void syncFolderOf(const std::string& path) {
+  FileLayer& io = fileLayer();
+  const int dirFd = layerOpen(parentFolder(path), O_RDONLY | O_DIRECTORY);
+  if (dirFd < 0) return;
+  io.sync(dirFd);
+  io.close(dirFd);
 }
 
 }  // namespace
@@ -93,8 +112,10 @@ void writeBytesAtomic(const std::string& path, std::string_view data) {
   struct stat st {};
   const bool exists = replaceable(p, st);
 
-  const std::string tmp = p + ".tmp-" + std::to_string(::getpid());
-  const int fd = layerOpen(tmp, O_WRONLY | O_CREAT | O_TRUNC);
+  const std::string tmp = temporaryOf(p);
+  // A link standing under the temporary name is never followed (75): no
+  // file elsewhere is cut or made.
+  const int fd = layerOpen(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (fd < 0) {
     const int e = errno;
     // A folder we may not create files in, holding a file we may write: the
@@ -107,20 +128,16 @@ void writeBytesAtomic(const std::string& path, std::string_view data) {
     throwFileError(e, p);
   }
   if (exists) ::fchmod(fd, st.st_mode & 07777);
+  FileLayer& io = fileLayer();
   int e = layerWriteAll(fd, data);
-  if (e == 0 && ::fsync(fd) != 0) e = errno;
-  if (fileLayer().close(fd) != 0 && e == 0) e = errno;
+  if (e == 0 && io.sync(fd) != 0) e = errno;
+  if (io.close(fd) != 0 && e == 0) e = errno;
   if (e == 0 && ::rename(tmp.c_str(), p.c_str()) != 0) e = errno;
   if (e != 0) {
     ::unlink(tmp.c_str());
     throwFileError(e, p);
   }
-  // Make the new name durable too; a failure here loses nothing written.
-  const int dirFd = layerOpen(parentFolder(p), O_RDONLY | O_DIRECTORY);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    fileLayer().close(dirFd);
-  }
+  syncFolderOf(p);
   removeLeftovers(p);
 }
 
@@ -154,9 +171,10 @@ NewFileWriter::NewFileWriter(const std::string& path) : path_(nativePath(path)) 
   stood_ = standsHere(path_);
   struct stat st {};
   const bool exists = replaceable(path_, st);
-  temporary_ = path_ + ".tmp-" + std::to_string(::getpid());
-  fd_ = layerOpen(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
-  // The error is the file's own: a missing folder, a folder that takes no file.
+  temporary_ = temporaryOf(path_);
+  fd_ = layerOpen(temporary_, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  // The error is the file's own: a missing folder, a folder that takes no
+  // file, a link under the temporary name, which is never followed (75).
   if (fd_ < 0) throwFileError(errno, path_);
   if (exists) ::fchmod(fd_, st.st_mode & 07777);
   buffer_.reserve(kWriterBuffer);
@@ -206,10 +224,18 @@ void NewFileWriter::close() {
   }
   int e = failure_;
   if (e == 0) {
+    FileLayer& io = fileLayer();
     const int fd = std::exchange(fd_, -1);
-    if (fileLayer().close(fd) != 0 || ::rename(temporary_.c_str(), path_.c_str()) != 0) e = errno;
+    // The bytes are on the disk before they take the name, so a power cut
+    // never leaves an empty or short file under it in place of the old one;
+    // where they cannot be made durable the file is not complete.
+    if (io.sync(fd) != 0) e = errno;
+    if (io.close(fd) != 0 && e == 0) e = errno;
+    if (e == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) e = errno;
     if (e == 0) {
+      syncFolderOf(path_);
       ending_ = Ending::NewFile;
+      removeLeftovers(path_);
       return;
     }
   }
@@ -231,22 +257,19 @@ void NewFileWriter::abandon() {
       error = e;
     }
   }
-  if (fd_ >= 0 && fileLayer().close(std::exchange(fd_, -1)) != 0 && !error)
-    error = FileError(fileErrorNumber(std::error_code(errno, std::generic_category())), path_);
+  if (fd_ >= 0 && fileLayer().close(std::exchange(fd_, -1)) != 0 && !error) error = fileErrorOf(errno, path_);
   if (stood_) {
     // What stood under the name stays as it was.
     ::unlink(temporary_.c_str());
     ending_ = Ending::OldFile;
-    return;
-  }
-  const int e = renameIfFree(temporary_, path_);
-  if (e == 0) {
+  } else if (const int e = renameIfFree(temporary_, path_); e == 0) {
     ending_ = Ending::Part;
   } else {
     ::unlink(temporary_.c_str());
     ending_ = Ending::Nothing;
-    if (!error) error = FileError(fileErrorNumber(std::error_code(e, std::generic_category())), path_);
+    if (!error) error = fileErrorOf(e, path_);
   }
+  removeLeftovers(path_);
   if (error) throw *error;
 }
 

@@ -34,7 +34,9 @@ void writeBytesAtomic(const std::string& path, std::string_view data);
 // stood under the name when the writer was made, a file or a link (which is
 // then neither followed nor replaced): that stays byte for byte and the
 // temporary file goes. Only where nothing stood there do the whole lines written so far
-// take the name, and then only while the name is still free.
+// take the name, and then only while the name is still free. When close() or
+// abandon() ends the writer, the temporary files that interrupted writes of
+// the same file left behind are removed, as writeBytesAtomic removes them.
 class NewFileWriter {
  public:
   // What stands under the name once the writer has ended.
@@ -59,9 +61,10 @@ class NewFileWriter {
 
   // Throws FileError; after a failure nothing more is written.
   void write(std::string_view bytes);
-  // The file is complete: writes what is gathered and puts it in place of
-  // whatever stands under the name. After a failed write it is not complete
-  // and ends as abandon() ends it. Throws FileError; ending() then says what
+  // The file is complete: writes what is gathered, makes it durable on the
+  // disk and puts it in place of whatever stands under the name. After a
+  // failed write, or where it cannot be made durable, it is not complete and
+  // ends as abandon() ends it. Throws FileError; ending() then says what
   // stands under the name.
   void close();
   // The file is given up before it is complete: the temporary file goes,

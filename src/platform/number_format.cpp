@@ -16,9 +16,6 @@ namespace platform {
 
 namespace {
 
-constexpr bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 // A digit place of a display pattern.
 constexpr bool isPlaceholder(char c) {
   return c == '0' || c == '#';

@@ -18,9 +18,6 @@ namespace {
 constexpr bool isBlank(char c) {
   return c == ' ' || c == '\t';
 }
-constexpr bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Significant digits kept when reading; anything beyond only decides the
 // rounding, through one sticky digit.

@@ -9,6 +9,11 @@
 
 namespace platform {
 
+// A decimal digit, 0-9.
+constexpr bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 // Leading decimal number of a text: blanks (spaces and tabs) ignored anywhere
 // before and inside it, optional sign, digits, at most one decimal point, no
 // exponent; text that does not begin with a number reads 0.

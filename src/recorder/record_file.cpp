@@ -66,25 +66,6 @@ EngineBlock engineBlock(App& app) {
   return EngineBlock::None;
 }
 
-// The folder a record file lies in, created when it is missing.
-void createFolderOf(const std::string& path) {
-  const platform::PathParts parts = platform::splitPath(path);
-  if (!parts.folder.empty()) platform::createFolder(parts.folder);
-}
-
-// Appends the held lines to the file; a missing recorder folder is created
-// and the write tried once more, so the lines in hand are not lost.
-void appendCreatingFolder(const std::string& path, platform::PendingLines& lines, std::string_view front) {
-  try {
-    lines.appendTo(path, front);
-    return;
-  } catch (const platform::FileError& e) {
-    if (e.number() != platform::fileerr::PathNotFound) throw;
-  }
-  createFolderOf(path);
-  lines.appendTo(path, front);
-}
-
 // Whether held text begins with a heading: the Grand Rapids note or the line
 // of column titles. A record line begins with the computer's time instead.
 bool startsSection(std::string_view text) {
@@ -200,8 +181,7 @@ std::string RecordFile::recordLine() {
 }
 
 RecordFile::Failure RecordFile::failureOf(const platform::RunError& error, std::string_view heading) const {
-  const auto* file = dynamic_cast<const platform::FileError*>(&error);
-  return {error.number(), heading, file != nullptr ? file->path() : recordFilePath()};
+  return {error.number(), heading, platform::failedPath(error, recordFilePath())};
 }
 
 void RecordFile::hold(std::string_view lines) {
@@ -251,7 +231,7 @@ void RecordFile::writeBuffer() {
   // A write lands whole or not at all: lines of a failed write stay held, in
   // order, and go out with the next write that succeeds.
   try {
-    appendCreatingFolder(bufferPath_, RecordBuffer, heading);
+    platform::appendCreatingFolder(bufferPath_, RecordBuffer, heading);
   } catch (const platform::FileError& e) {
     reached(e.landed());
     throw;

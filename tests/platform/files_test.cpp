@@ -336,24 +336,88 @@ TEST_F(FilesTest, InPlaceWriteNeverEmptiesTheFile) {
   }
 }
 
-// Temporary files that interrupted saves left beside the file go with the
-// next save, those of a program still saving excepted.
+// Temporary files that interrupted saves (a program killed while saving)
+// left beside the file go with the next save, however it ends, those of a
+// program still saving excepted.
 TEST_F(FilesTest, AtomicWriteRemovesTheLeftoversOfInterruptedWrites) {
-  writeBytes(in("cfg.XML"), "old");
   // A process that has ended: a child reaped at once.
   const pid_t gone = ::fork();
   if (gone == 0) ::_exit(0);
   ASSERT_GT(gone, 0);
   ::waitpid(gone, nullptr, 0);
-  const std::string stale = in("cfg.XML.tmp-" + std::to_string(gone));
-  const std::string live = in("cfg.XML.tmp-" + std::to_string(::getppid()));
-  const std::string other = in("other.XML.tmp-" + std::to_string(gone));
-  for (const std::string& f : {stale, live, other}) writeBytes(f, "<half a sav");
-  writeBytesAtomic(in("cfg.XML"), "new");
-  EXPECT_FALSE(fileExists(stale));
-  EXPECT_TRUE(fileExists(live));
-  EXPECT_TRUE(fileExists(other));
-  EXPECT_EQ(readBytes(in("cfg.XML")), "new");
+  const struct {
+    const char* what;
+    void (*save)(const std::string& path);
+    const char* kept;
+  } ways[] = {
+      {"saved at once", [](const std::string& path) { writeBytesAtomic(path, "new"); }, "new"},
+      {"written anew",
+       [](const std::string& path) {
+         NewFileWriter out(path);
+         out.write("new");
+         out.close();
+       },
+       "new"},
+      {"written anew and given up",
+       [](const std::string& path) {
+         NewFileWriter out(path);
+         out.write("new");
+         out.abandon();
+       },
+       "old"},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    writeBytes(in("cfg.XML"), "old");
+    const std::string stale = in("cfg.XML.tmp-" + std::to_string(gone));
+    const std::string live = in("cfg.XML.tmp-" + std::to_string(::getppid()));
+    const std::string other = in("other.XML.tmp-" + std::to_string(gone));
+    for (const std::string& f : {stale, live, other}) writeBytes(f, "<half a sav");
+    way.save(in("cfg.XML"));
+    EXPECT_FALSE(fileExists(stale));
+    EXPECT_TRUE(fileExists(live));
+    EXPECT_TRUE(fileExists(other));
+    EXPECT_EQ(readBytes(in("cfg.XML")), way.kept);
+  }
+}
+
+// The two ways a file is saved anew: at once, and as a stream.
+struct Save {
+  const char* what;
+  void (*run)(const std::string& path, std::string_view text);
+};
+constexpr Save kSaves[] = {
+    {"at once", [](const std::string& path, std::string_view text) { writeBytesAtomic(path, text); }},
+    {"as a stream",
+     [](const std::string& path, std::string_view text) {
+       NewFileWriter out(path);
+       out.write(text);
+       out.close();
+     }},
+};
+
+// A link standing under the name of a save's temporary file is never
+// followed: the save fails (75), the file the link points to keeps its
+// bytes, a dangling link makes no file, and the saved file stays as it was.
+TEST_F(FilesTest, ALinkUnderTheTemporaryNameIsNeverFollowed) {
+  const std::string temporary = in("cfg.XML.tmp-" + std::to_string(::getpid()));
+  for (const bool dangling : {false, true}) {
+    for (const Save& save : kSaves) {
+      SCOPED_TRACE(std::string(dangling ? "dangling link, " : "link, ") + save.what);
+      writeBytes(in("cfg.XML"), "old");
+      if (!dangling) writeBytes(in("theirs.txt"), "their bytes\r\n");
+      fs::create_symlink(in("theirs.txt"), temporary);
+      EXPECT_EQ(errorOf([&] { save.run(in("cfg.XML"), "new\r\n"); }), fileerr::PathFileAccess);
+      if (dangling)
+        EXPECT_FALSE(fs::exists(in("theirs.txt")));
+      else
+        EXPECT_EQ(readBytes(in("theirs.txt")), "their bytes\r\n");
+      EXPECT_EQ(readBytes(in("cfg.XML")), "old");
+      EXPECT_TRUE(fs::is_symlink(temporary));
+      fs::remove(temporary);
+      fs::remove(in("theirs.txt"));
+    }
+  }
 }
 
 TEST_F(FilesTest, ListingIsSortedWithSizesAndTimes) {
@@ -549,6 +613,36 @@ TEST_F(FilesTest, NewFileGivenUpNeverTakesANameTakenMeanwhile) {
   EXPECT_EQ(out.ending(), NewFileWriter::Ending::Nothing);
   EXPECT_EQ(readBytes(in("out.txt")), "theirs");
   EXPECT_EQ(listFolder(dir_).size(), 1u);
+}
+
+// A folder that vanishes while a file is written into it is told as the
+// missing path it is, however the writer ends.
+// A save whose bytes cannot be made durable on the disk fails: the file it
+// was to replace (a loaded playback file, say) stays as it was, rather than
+// come back empty or short after a power cut, and nothing else stays behind.
+TEST_F(FilesTest, SaveThatCannotBeMadeDurableKeepsTheOldFile) {
+  for (const Save& save : kSaves) {
+    SCOPED_TRACE(save.what);
+    writeBytes(in("loaded.DAT"), "loaded record\r\n");
+    testsupport::FaultyFiles faults;
+    faults.failSync = EIO;
+    EXPECT_EQ(errorOf([&] { save.run(in("loaded.DAT"), "row 1\r\n"); }), fileerr::DeviceIO);
+    EXPECT_EQ(folderSnapshot(dir_),
+              (std::map<std::string, std::string>{{"loaded.DAT", "loaded record\r\n"}}));
+  }
+}
+
+TEST_F(FilesTest, NewFileWhoseFolderVanishedIsAMissingPath) {
+  for (const bool giveUp : {false, true}) {
+    SCOPED_TRACE(giveUp ? "given up" : "closed");
+    createFolder(in("sub"));
+    NewFileWriter out(in("sub/out.txt"));
+    out.write("line one\r\n");
+    fs::remove_all(in("sub"));
+    EXPECT_EQ(errorOf([&] { giveUp ? out.abandon() : out.close(); }), fileerr::PathNotFound);
+    EXPECT_EQ(out.ending(), NewFileWriter::Ending::Nothing);
+    EXPECT_FALSE(folderExists(in("sub")));
+  }
 }
 
 TEST_F(FilesTest, RemovingAListedFileTakesExactlyThatFile) {

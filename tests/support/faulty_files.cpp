@@ -40,4 +40,12 @@ int FaultyFiles::truncate(int fd, std::int64_t length) {
   return r;
 }
 
+int FaultyFiles::sync(int fd) {
+  if (failSync != 0) {
+    errno = failSync;
+    return -1;
+  }
+  return FileLayer::sync(fd);
+}
+
 }  // namespace testsupport

@@ -3,9 +3,10 @@
 // leaves behind: the disk fills after so many more bytes (the write that
 // reaches the limit is cut short, every later one fails), writes fail
 // outright with an error, writes take at most a few bytes at a time, a cut
-// back fails, or files of some name cannot be made. A hook runs after every
-// write and cut that changed a file, where an interruption would leave it.
-// It is in place from construction to destruction.
+// back fails, a file cannot be made durable, or files of some name cannot be
+// made. A hook runs after every write and cut that changed a file, where an
+// interruption would leave it. It is in place from construction to
+// destruction.
 
 #include <cerrno>
 #include <cstddef>
@@ -47,6 +48,8 @@ class FaultyFiles : public platform::FileLayer {
   std::size_t chunk = 0;
   // Cutting a file back fails with EIO.
   bool failCut = false;
+  // Making a file durable on the disk (fsync) fails with this error (0: never).
+  int failSync = 0;
   // Opening with O_CREAT a path that contains this text fails with EACCES,
   // as in a folder that takes no new files.
   std::string refuseNew;
@@ -58,6 +61,7 @@ class FaultyFiles : public platform::FileLayer {
   int open(const std::string& path, int flags, unsigned mode) override;
   std::ptrdiff_t write(int fd, const char* data, std::size_t size) override;
   int truncate(int fd, std::int64_t length) override;
+  int sync(int fd) override;
 
  private:
   platform::ScopedFileLayer guard_;
