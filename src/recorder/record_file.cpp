@@ -254,10 +254,12 @@ void RecordFile::writeBuffer() {
     appendCreatingFolder(bufferPath_, RecordBuffer, heading);
   } catch (const platform::FileError& e) {
     reached(e.landed());
+    failing_ = true;
     throw;
   }
   reached(size);
   failing_ = false;
+  told_ = false;
 }
 
 void RecordFile::retarget(Failure& failure) {
@@ -275,7 +277,7 @@ void RecordFile::retarget(Failure& failure) {
     } catch (const platform::RunError& e) {
       // They stay held, in order, and go to the file in use with the next
       // write that succeeds. A failure already told of is not told again.
-      if (failure.number == 0 && !failing_) failure = failureOf(e, kSaveDataFile);
+      if (failure.number == 0 && !told_) failure = failureOf(e, kSaveDataFile);
       keepAfterFailure();
     }
   }
@@ -305,17 +307,19 @@ void RecordFile::keepAfterFailure() {
 }
 
 void RecordFile::report(const Failure& failure) {
-  if (failure.number != 0 && !failing_ && !fileErrorBox_.open()) {
+  if (failure.number != 0 && !told_ && !fileErrorBox_.open()) {
     // A failure repeating before a write has succeeded again, or while the
-    // box of an earlier one is still open, shows nothing more.
-    failing_ = true;
+    // box of an earlier one is still open, shows nothing more. Where the
+    // step's last write succeeded (the lines held for an old file failed,
+    // the new file took them), the next failure is a new one and is told.
+    told_ = failing_;
     app_.messages().beep();
     fileErrorBox_.show(app_.messages(),
                        platform::fileErrorMessage(failure.number, failure.heading, failure.path),
                        platform::msg::OkOnly, "");
   }
   // Records given up are told of once writes succeed again.
-  if (!failing_) tellGivenUp();
+  if (!told_) tellGivenUp();
 }
 
 void RecordFile::tellGivenUp() {
