@@ -34,6 +34,7 @@ using columns::kEFISTitles;
 using columns::kGPSColumns;
 using columns::kGrandRapidsColumns;
 using columns::kGrandRapidsNote;
+using columns::kHeaderLineStart;
 using columns::titles;
 
 constexpr std::string_view kLineEnd = "\r\n";
@@ -88,7 +89,7 @@ void appendCreatingFolder(const std::string& path, platform::PendingLines& lines
 // Whether held text begins with a heading: the Grand Rapids note or the line
 // of column titles. A record line begins with the computer's time instead.
 bool startsSection(std::string_view text) {
-  return text.starts_with(kGrandRapidsNote) || text.starts_with("COMPUTER TIME\t");
+  return text.starts_with(kGrandRapidsNote) || text.starts_with(kHeaderLineStart);
 }
 
 // A heading held in the buffer: where it begins and ends, and its text.
@@ -101,9 +102,9 @@ struct HeldHeading {
 // The headings in held text, oldest first: each header line with the note
 // line directly before it, where there is one.
 std::vector<HeldHeading> headingsIn(std::string_view text) {
-  constexpr std::string_view kHeader = "COMPUTER TIME\t";
   std::vector<HeldHeading> found;
-  for (std::size_t at = text.find(kHeader); at != std::string_view::npos; at = text.find(kHeader, at + 1)) {
+  for (std::size_t at = text.find(kHeaderLineStart); at != std::string_view::npos;
+       at = text.find(kHeaderLineStart, at + 1)) {
     if (at > 0 && text[at - 1] != '\n') continue;
     const std::size_t lf = text.find('\n', at);
     HeldHeading h;
