@@ -31,7 +31,6 @@ std::string CaptureWriter::fileName() const {
 
 void CaptureWriter::capture(std::string_view line) {
   if (counter_ == 0) pending_.clear();
-  const std::string name = fileName();
   pending_ += line;
   counter_ = static_cast<std::int16_t>(counter_ + step_);
   pending_ += kLineEnd;
@@ -39,7 +38,9 @@ void CaptureWriter::capture(std::string_view line) {
   counter_ = 0;
   held_.add(pending_);
   pending_.clear();
-  writeHeld(name);
+  // The file is named when the batch is written, by the time of the line
+  // that completes it.
+  writeHeld(fileName());
 }
 
 void CaptureWriter::flush() {

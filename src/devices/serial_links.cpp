@@ -207,23 +207,35 @@ void SerialLinks::startPort(std::size_t link, double n, Origin origin) {
     if (p.PortOpen()) p.setPortOpen(false);
     return;
   }
-  bool written = false;
+  Opening o;
   try {
-    const Opening o{
+    o = Opening{
         codeOf(d.parity.text(), kParities), codeOf(d.stopBits.text(), kStopBits), flowOf(d.flow.text()),
         dataBitsOf(d.dataBits.text()),      platform::readNumber(d.speed.text()), n};
-    // What a retry opens again, once the open itself has been tried.
-    openings_[link] = o;
-    open(p, o, written);
+    applySettings(p, o);
+  } catch (const std::exception& e) {
+    // A setting the link refuses is not tried again.
+    portRefused(link, e.what(), origin, false);
+    return;
+  }
+  // What a retry opens again, once the open itself is tried.
+  openings_[link] = o;
+  try {
+    p.setPortOpen(true);
   } catch (const std::exception& e) {
     // Only a configured port refused at the open itself is tried again.
-    const bool retry = written && origin == Origin::Configuration;
+    const bool retry = origin == Origin::Configuration;
     if (!retry) openings_[link].reset();
     portRefused(link, e.what(), origin, retry);
   }
 }
 
-void SerialLinks::open(platform::SerialLink& p, const Opening& o, bool& written) {
+void SerialLinks::open(platform::SerialLink& p, const Opening& o) {
+  applySettings(p, o);
+  p.setPortOpen(true);
+}
+
+void SerialLinks::applySettings(platform::SerialLink& p, const Opening& o) {
   // Settings are written only while the port is closed, in this order.
   if (p.PortOpen()) p.setPortOpen(false);
   p.setParity(o.parity);
@@ -238,8 +250,6 @@ void SerialLinks::open(platform::SerialLink& p, const Opening& o, bool& written)
   // puts a frame header in its place later.
   p.setReadDelimiter("\r");
   p.setIntegerOption(5000);
-  written = true;
-  p.setPortOpen(true);
 }
 
 // A port from the configuration that is refused at start-up gets the same
@@ -263,8 +273,10 @@ void SerialLinks::portRefused(std::size_t link, const std::string& description, 
 
 void SerialLinks::closedByDevice(std::size_t link) {
   if (!openings_[link]) return;
-  platform::reportFailure(kRetryNames[link], "its device went away; it is opened again every 2 s",
-                          platform::FailureLog::kOneMinute);
+  platform::reportFailure(
+      kRetryNames[link],
+      "its device went away; it is opened again every " + platform::numberText(kRetryInterval / 1000) + " s",
+      platform::FailureLog::kOneMinute);
   startRetry(link);
 }
 
@@ -276,8 +288,7 @@ void SerialLinks::retryTick(std::size_t link) {
     return;
   }
   try {
-    bool written = false;
-    open(p, *openings_[link], written);
+    open(p, *openings_[link]);
   } catch (const std::exception& e) {
     // Still away: no message, one line a minute.
     platform::reportFailure(kRetryNames[link], e.what(), platform::FailureLog::kOneMinute);

@@ -93,10 +93,10 @@ class SerialLinks {
   // The port number of the link's port text, as its opener reads it.
   double portNumber(std::size_t link);
   void startPort(std::size_t link, double n, Origin origin);
-  // Writes the opening's settings to the link (closing it first) and opens
-  // it; `written` becomes true once every setting is in and the open itself
-  // is tried.
-  static void open(platform::SerialLink& p, const Opening& o, bool& written);
+  // Writes the opening's settings to the link, closing it first.
+  static void applySettings(platform::SerialLink& p, const Opening& o);
+  // Writes the opening's settings to the link and opens it.
+  static void open(platform::SerialLink& p, const Opening& o);
   void portRefused(std::size_t link, const std::string& description, Origin origin, bool retry);
   void closedByDevice(std::size_t link);
   void retryTick(std::size_t link);

@@ -227,11 +227,10 @@ void DataFileLoaders::refused(const LoaderControls& c, const std::string& path) 
       "This is a record file, not a capture file. Recordings are replayed from the capture files "
       "that CAPTURE to FILE on the ";
   text += c.efis ? "EFIS COM" : "EMS COM";
-  text += " tab writes.\r\n\r\nFilename > ";
-  text += path;
+  text += " tab writes.";
   clearFileDisplay(c);
   backToPort(c);
-  app_.messages().show(text, platform::msg::OkOnly, "");
+  app_.messages().show(platform::namingFile(text, path), platform::msg::OkOnly, "");
 }
 
 void DataFileLoaders::clearFileDisplay(const LoaderControls& c) {

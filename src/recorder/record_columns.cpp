@@ -118,7 +118,9 @@ bool beginsAsRecordsOrExport(std::string_view head) {
     else
       return false;
   }
-  return head.starts_with("COMPUTER TIME\tUNITS\t") || head.starts_with("UNITS\t");
+  // The export's header line is the record file's without its first title.
+  if (head.starts_with(kHeaderLineStart)) head.remove_prefix(kHeaderLineStart.size());
+  return head.starts_with("UNITS\t");
 }
 
 }  // namespace recorder::columns

@@ -31,6 +31,10 @@ inline constexpr std::string_view kGrandRapidsNote =
     "Grand Rapids Monitor - There is no unit conversion for the Grand Rapids Monitor. The units "
     "recorded here are the same units that are displayed on the Grand Rapids display";
 
+// How the record file's header line begins: its first title and TAB. A
+// record line begins with the computer's time instead.
+inline constexpr std::string_view kHeaderLineStart = "COMPUTER TIME\t";
+
 // How many bytes of a file tell whether it begins as a record file or an
 // export: the Grand Rapids note, its line end and the first two titles.
 inline constexpr std::size_t kHeadingBytes = kGrandRapidsNote.size() + 2 + 32;

@@ -34,6 +34,7 @@ using columns::kEFISTitles;
 using columns::kGPSColumns;
 using columns::kGrandRapidsColumns;
 using columns::kGrandRapidsNote;
+using columns::kHeaderLineStart;
 using columns::titles;
 
 constexpr std::string_view kLineEnd = "\r\n";
@@ -69,7 +70,7 @@ EngineBlock engineBlock(App& app) {
 // Whether held text begins with a heading: the Grand Rapids note or the line
 // of column titles. A record line begins with the computer's time instead.
 bool startsSection(std::string_view text) {
-  return text.starts_with(kGrandRapidsNote) || text.starts_with("COMPUTER TIME\t");
+  return text.starts_with(kGrandRapidsNote) || text.starts_with(kHeaderLineStart);
 }
 
 // A heading held in the buffer: where it begins and ends, and its text.
@@ -82,9 +83,9 @@ struct HeldHeading {
 // The headings in held text, oldest first: each header line with the note
 // line directly before it, where there is one.
 std::vector<HeldHeading> headingsIn(std::string_view text) {
-  constexpr std::string_view kHeader = "COMPUTER TIME\t";
   std::vector<HeldHeading> found;
-  for (std::size_t at = text.find(kHeader); at != std::string_view::npos; at = text.find(kHeader, at + 1)) {
+  for (std::size_t at = text.find(kHeaderLineStart); at != std::string_view::npos;
+       at = text.find(kHeaderLineStart, at + 1)) {
     if (at > 0 && text[at - 1] != '\n') continue;
     const std::size_t lf = text.find('\n', at);
     HeldHeading h;
@@ -234,10 +235,12 @@ void RecordFile::writeBuffer() {
     platform::appendCreatingFolder(bufferPath_, RecordBuffer, heading);
   } catch (const platform::FileError& e) {
     reached(e.landed());
+    failing_ = true;
     throw;
   }
   reached(size);
   failing_ = false;
+  told_ = false;
 }
 
 void RecordFile::retarget(Failure& failure) {
@@ -255,7 +258,7 @@ void RecordFile::retarget(Failure& failure) {
     } catch (const platform::RunError& e) {
       // They stay held, in order, and go to the file in use with the next
       // write that succeeds. A failure already told of is not told again.
-      if (failure.number == 0 && !failing_) failure = failureOf(e, kSaveDataFile);
+      if (failure.number == 0 && !told_) failure = failureOf(e, kSaveDataFile);
       keepAfterFailure();
     }
   }
@@ -285,17 +288,19 @@ void RecordFile::keepAfterFailure() {
 }
 
 void RecordFile::report(const Failure& failure) {
-  if (failure.number != 0 && !failing_ && !fileErrorBox_.open()) {
+  if (failure.number != 0 && !told_ && !fileErrorBox_.open()) {
     // A failure repeating before a write has succeeded again, or while the
-    // box of an earlier one is still open, shows nothing more.
-    failing_ = true;
+    // box of an earlier one is still open, shows nothing more. Where the
+    // step's last write succeeded (the lines held for an old file failed,
+    // the new file took them), the next failure is a new one and is told.
+    told_ = failing_;
     app_.messages().beep();
     fileErrorBox_.show(app_.messages(),
                        platform::fileErrorMessage(failure.number, failure.heading, failure.path),
                        platform::msg::OkOnly, "");
   }
   // Records given up are told of once writes succeed again.
-  if (!failing_) tellGivenUp();
+  if (!told_) tellGivenUp();
 }
 
 void RecordFile::tellGivenUp() {

@@ -93,9 +93,12 @@ class RecordFile {
   std::string frontHeading_;
   // Records gathered since the last write in the buffered intervals, 0 to 60.
   std::int16_t BufferedRecordCount = 0;
-  // Set from a failed write until the next write succeeds: one message tells
-  // of a stretch of failures, however many records it costs.
+  // Set from a failed write until the next write succeeds.
   bool failing_ = false;
+  // Set once a message has told of the failing writes, until the next write
+  // succeeds: one message tells of a stretch of failures, however many
+  // records it costs.
+  bool told_ = false;
   // Records given up and not yet told of, and the file they were meant for.
   std::size_t givenUp_ = 0;
   std::string givenUpPath_;

@@ -6,6 +6,7 @@
 #include "settings/port_accept.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -81,13 +82,14 @@ void PortAccept::wire(ScreenId id) {
 void PortAccept::wirePortLists() {
   for (std::size_t link : {kEFIS, kEMS, kGPS}) {
     const PortDevice d = portDevice(link);
-    for (platform::ComboBox* list : d.lists)
-      list->onClick = [&ok = d.accept] { ok.setBackColor(platform::color::Pink); };
-    d.lists[0]->onClick = [this, link, &ok = d.accept] {
+    platform::ComboBox& portList = *d.lists[0];
+    portList.onClick = [this, link, &ok = d.accept] {
       ok.setBackColor(platform::color::Pink);
       app_.devices().links().portEdited(link);
     };
-    d.lists[0]->onChange = [this, link] { app_.devices().links().portEdited(link); };
+    portList.onChange = [this, link] { app_.devices().links().portEdited(link); };
+    for (platform::ComboBox* list : std::span(d.lists).subspan(1))
+      list->onClick = [&ok = d.accept] { ok.setBackColor(platform::color::Pink); };
   }
 }
 

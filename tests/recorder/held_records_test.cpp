@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recorder/recorder_fixture.h"
@@ -170,6 +171,60 @@ INSTANTIATE_TEST_SUITE_P(RecordFile, FailingWritesThen,
                          [](const testing::TestParamInfo<FailingStretch>& p) {
                            return std::string(p.param.name);
                          });
+
+// Files in one folder cannot be opened, as on a medium gone bad.
+class FailingFolder : public testsupport::FaultyFiles {
+ public:
+  explicit FailingFolder(std::string folder) : folder_(std::move(folder)) {}
+  int open(const std::string& path, int flags, unsigned mode) override {
+    if (path.starts_with(folder_)) {
+      errno = EIO;
+      return -1;
+    }
+    return FaultyFiles::open(path, flags, mode);
+  }
+
+ private:
+  std::string folder_;
+};
+
+// The settings change the folder and the interval at once while the old
+// folder fails: one record step fails to write the records held for the old
+// file, then writes them to the new one. When the new file fails next, that
+// failure is told too: the box of the old file's failure does not stand for
+// it, as a write succeeded between them.
+TEST_F(HeldRecordsTest, OldFolderFailsNewOneWritesThenFails_EachFailureIsTold) {
+  const std::string home = homeDir.path() + "/";
+  f1().RecorderFolderName.setCaption(home + "A");
+  start();
+  // The header written, records gathered for the next batch.
+  records(10);
+  ASSERT_EQ(count(home + "A/TBRC_102612.TXT").headers, 1);
+  {
+    FailingFolder faults(home + "A/");
+    // The new folder takes one write; the disk fails from then on.
+    faults.afterStep = [&faults] { faults.fill(0, EIO); };
+    platform.messages.expect(2);
+    f1().RecorderFolderName.setCaption(home + "B");
+    chooseInterval(f2().IntervalOneSecond, 1000);
+    for (int i = 0; i < 3; ++i) {
+      f1().GPSTime.setCaption(std::to_string(++sent));
+      platform.scheduler.advance(1000);
+    }
+  }
+  const auto& shown = platform.messages.shown;
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].text, "Device I/o problem\r\n\r\nFilename > " + home + "A/TBRC_102612.TXT");
+  EXPECT_EQ(shown[1].text, "Device I/o problem\r\n\r\nFilename > " + home + "B/TBRC_102612.TXT");
+
+  // Writes succeed again: every record is in the new file, once and in order.
+  f1().GPSTime.setCaption(std::to_string(++sent));
+  platform.scheduler.advance(1000);
+  stop();
+  std::vector<int> expected(static_cast<std::size_t>(sent));
+  for (int i = 0; i < sent; ++i) expected[static_cast<std::size_t>(i)] = i + 1;
+  EXPECT_EQ(numbersIn(home + "B/TBRC_102612.TXT", 1), expected);
+}
 
 // A disk with room for a few records only, full for long enough that the
 // records held pass what the recorder keeps in memory, with a stop and a
