@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,10 +16,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QWindow>
 
@@ -31,6 +30,7 @@
 #include "platform/qt/canvas.h"
 #include "platform/qt/list_box_view.h"
 #include "platform/qt/screen_window.h"
+#include "platform/qt/window_widgets.h"
 #include "platform/screen.h"
 
 using namespace platform;
@@ -178,10 +178,13 @@ TEST_F(ScreenWindowTest, TheWindowPaintsAtMostOncePerDisplayFrameAndPaintsTheLat
   PaintWatch watch(label);
   ASSERT_TRUE(guitest::processUntil([&] { return !watch.shown.empty(); })) << "the first paint";
 
-  const qreal rate = window.builtWidget()->screen()->refreshRate();
-  const double frameMs = 1000.0 / (rate >= 10 && rate <= 1000 ? rate : 60);
-  QElapsedTimer clock;
-  clock.start();
+  // A paint that comes within a frame of the last waits for the window's
+  // frame timer; each tick lets one through.
+  auto* top = dynamic_cast<platform::qt::WindowWidget*>(window.builtWidget());
+  ASSERT_NE(top, nullptr);
+  int ticks = 0;
+  QObject tickCounter;
+  QObject::connect(&top->frameTimer(), &QTimer::timeout, &tickCounter, [&ticks] { ++ticks; });
   const std::size_t before = watch.shown.size();
   // Every change is in the widget on the next turn of the loop; only the
   // painting waits for the frame.
@@ -192,9 +195,10 @@ TEST_F(ScreenWindowTest, TheWindowPaintsAtMostOncePerDisplayFrameAndPaintsTheLat
   }
   EXPECT_TRUE(guitest::processUntil([&] { return watch.shown.back() == QStringLiteral("value 200"); }))
       << "a paint of the last value";
-  const auto paints = static_cast<double>(watch.shown.size() - before);
-  EXPECT_LE(paints, static_cast<double>(clock.elapsed()) / frameMs + 2)
-      << "paints in " << clock.elapsed() << " ms";
+  // Every paint but the first of the changes (which may come a frame after
+  // the last paint) waited for a tick.
+  const std::size_t paints = watch.shown.size() - before;
+  EXPECT_LE(paints, static_cast<std::size_t>(ticks) + 1) << "paints for " << ticks << " frame timer ticks";
 }
 
 TEST_F(ScreenWindowTest, ClicksOnTheWidgetsGoThroughTheModels) {

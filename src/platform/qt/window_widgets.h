@@ -56,6 +56,9 @@ class WindowWidget : public QWidget {
  public:
   explicit WindowWidget(ScreenWindow* owner);
   void detach() { owner_ = nullptr; }
+  // Holds a paint back to the end of the frame; each tick lets the paint
+  // through (tests count the ticks).
+  const QTimer& frameTimer() const { return frameTimer_; }
 
  protected:
   bool event(QEvent* e) override;
