@@ -225,6 +225,10 @@ Sent ProgramRun::sent(const std::string& device) const {
   return testsupport::readSent(path("sent/" + device + ".bytes"), path("sent/" + device + ".log"));
 }
 
+std::size_t ProgramRun::efisSent() const {
+  return sent("efis").pieces("record").size();
+}
+
 void ProgramRun::startProgram(const Environment& extra) {
   Environment env{{"QT_QPA_PLATFORM", "offscreen"},
                   {"XDG_RUNTIME_DIR", path("xdg")},
@@ -580,6 +584,19 @@ std::int64_t ProgramRun::loopTicks() const {
     if (word == "ticks" && counting) ticks = value;
   }
   return ticks;
+}
+
+void ProgramRun::lockWhileStreaming(ReadOnlyFolder& folder, std::size_t efisRecords) {
+  folder.lock();
+  const std::size_t sentWhenLocked = efisSent();
+  EXPECT_TRUE(waitFor([&] { return messages().find('\n') != std::string::npos; }, 60s))
+      << "no message for the failed writes";
+  ASSERT_TRUE(waitFor([&] { return efisSent() >= sentWhenLocked + efisRecords; }, 60s))
+      << "the EFIS did not send " << efisRecords << " records while the folder was locked\n"
+      << testsupport::readFile(path("simulator.txt"));
+  const std::int64_t ticks = loopTicks();
+  ASSERT_TRUE(waitFor([&] { return loopTicks() >= ticks + 25; }, 60s)) << programOutput();
+  ASSERT_TRUE(programRunning()) << programOutput();
 }
 
 void ProgramRun::runToTheEnd() {

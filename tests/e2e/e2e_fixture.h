@@ -6,6 +6,7 @@
 // can say what every record must hold.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,6 +63,8 @@ using testsupport::SentEvent;
 using Fields = std::vector<std::string>;
 Fields fieldsOf(const std::string& line);
 
+class ReadOnlyFolder;
+
 // One run of the program against the simulator in a fresh temporary folder:
 //   prog/   program folder with the configuration   home/  HOME
 //   ports/  the COMn links                          rec/   recorder folder
@@ -85,6 +88,8 @@ class ProgramRun {
   std::vector<std::string> simulatorStatus() const;
   bool waitSimulator(const std::string& line, std::chrono::milliseconds timeout) const;
   Sent sent(const std::string& device) const;
+  // The records the EFIS device ("efis") has sent so far.
+  std::size_t efisSent() const;
 
   // The program, offscreen unless `extra` says otherwise (settings in it
   // replace those of the run).
@@ -115,6 +120,13 @@ class ProgramRun {
   // The ticks the loop-stats hook has counted in the running event loop so
   // far (as it last wrote them); -1 before it counts.
   std::int64_t loopTicks() const;
+  // Locks the folder (the recorder folder) while the devices stream: until
+  // the program has shown a message for its failed writes, the EFIS has sent
+  // `efisRecords` records since the lock, and the program's event loop has
+  // run on for 25 ticks after them, so it has taken them all. Fails fatally
+  // where the simulator or the loop did not get there, or the program has
+  // ended. The folder stays locked for the caller to release.
+  void lockWhileStreaming(ReadOnlyFolder& folder, std::size_t efisRecords);
   std::string programOutput() const;
   std::string messages() const;
 
