@@ -57,6 +57,11 @@ bool processUntil(const std::function<bool()>& done, int timeoutMs = 30000);
 // Processes the events that are pending now (and the zero-time timers they start).
 void processPending();
 
+// Makes COMn of the ports folder a link to the device, in place of the link
+// there in one step: whoever opens COMn meanwhile finds the old link or the
+// new one, never none.
+void mapPort(const QString& folder, int n, const std::string& device);
+
 // Message boxes are answered in the test, never shown.
 class RecordedBoxes : public platform::MessageBoxes {
  public:
@@ -188,12 +193,6 @@ class SettingsWalk : public WindowTest {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, text);
     processPending();
-  }
-
-  // COMn of the ports folder stands for the device.
-  void mapPort(int n, const std::string& device) {
-    const std::string link = ports.path().toStdString() + "/COM" + std::to_string(n);
-    ASSERT_EQ(::symlink(device.c_str(), link.c_str()), 0);
   }
 
   std::string configFile() {

@@ -26,6 +26,7 @@
 
 namespace {
 
+using guitest::mapPort;
 using guitest::processPending;
 
 constexpr std::array<const char*, 6> kLists{"CommPort",     "PortSpeed",    "PortParity",
@@ -107,7 +108,8 @@ TEST_F(PortAccept, AcceptSavesShowsTheSettingsAndReopensTheLinkAtOnce) {
        [](App& a) { return a.GPSLine; }, "$GPGGA,1"},
   };
   std::array<testsupport::Pty, 3> devicesOnLine;
-  for (std::size_t i = 0; i < table.size(); ++i) mapPort(table[i].com, devicesOnLine[i].slavePath());
+  for (std::size_t i = 0; i < table.size(); ++i)
+    mapPort(ports.path(), table[i].com, devicesOnLine[i].slavePath());
   startOnMainWindow();
   settings::Form2& f = app->form2();
   shell::Form1& main = app->form1();
@@ -166,7 +168,7 @@ TEST_F(PortAccept, AcceptSavesShowsTheSettingsAndReopensTheLinkAtOnce) {
 // settings screen stays on its tab. The main window and the file keep the
 // refused port until the next save.
 TEST_F(PortAccept, ARefusedPortIsReportedOnceAndLeavesTheListAtNone) {
-  mapPort(43, "/nonexistent/device");
+  mapPort(ports.path(), 43, "/nonexistent/device");
   startOnMainWindow();
   settings::Form2& f = app->form2();
   openSettings(1);
@@ -197,7 +199,7 @@ TEST_F(PortAccept, ARefusedPortIsReportedOnceAndLeavesTheListAtNone) {
 // back, so the next Dynon line is read at once.
 TEST_F(PortAccept, DynonAfterAGrandRapidsTypeReadsLinesAgain) {
   testsupport::Pty engine;
-  mapPort(44, engine.slavePath());
+  mapPort(ports.path(), 44, engine.slavePath());
   startOnMainWindow();
   settings::Form2& f = app->form2();
   app->form1().ChectGRHeader.setInterval(100);
