@@ -12,10 +12,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
-#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
@@ -27,7 +27,6 @@
 #include "platform/control_array.h"
 #include "platform/gauges.h"
 #include "platform/list_controls.h"
-#include "platform/qt/canvas.h"
 #include "platform/qt/list_box_view.h"
 #include "platform/qt/screen_window.h"
 #include "platform/qt/window_widgets.h"
@@ -146,29 +145,16 @@ TEST_F(ScreenWindowTest, ChangesWhileShownAreAppliedOnTheNextTurnOfTheLoop) {
   EXPECT_EQ(label->text(), QStringLiteral("third"));
 }
 
-// Counts the paints of a label and what it showed at each: the paints of the
-// widget that paints it (its container, which paints its labels itself, or
-// the label's own widget where it paints itself).
-class PaintWatch : public QObject {
- public:
-  explicit PaintWatch(QLabel* label) : label_(label) {
-    auto* item = dynamic_cast<platform::qt::PaintedItem*>(label);
-    painter_ = item && item->canvas() ? &item->canvas()->surface() : label;
-    painter_->installEventFilter(this);
-  }
+// What a label showed at each paint of it: at each paint of the widget that
+// paints it (its container, which paints its labels itself, or the label's
+// own widget where it paints itself) that covers it.
+struct PaintWatch {
+  explicit PaintWatch(QLabel* label)
+      : counter(guitest::painterOf(label), [this, label](const QRegion& painted) {
+          if (painted.intersects(label->geometry())) shown.push_back(label->text());
+        }) {}
   std::vector<QString> shown;
-
- protected:
-  bool eventFilter(QObject* target, QEvent* e) override {
-    if (target == painter_ && e->type() == QEvent::Paint &&
-        static_cast<QPaintEvent*>(e)->region().intersects(label_->geometry()))
-      shown.push_back(label_->text());
-    return false;
-  }
-
- private:
-  QLabel* label_;
-  QWidget* painter_;
+  guitest::PaintCounter counter;
 };
 
 TEST_F(ScreenWindowTest, TheWindowPaintsAtMostOncePerDisplayFrameAndPaintsTheLatestState) {
