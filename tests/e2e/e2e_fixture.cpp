@@ -102,22 +102,6 @@ std::optional<int> Process::stop(int sig, std::chrono::milliseconds timeout) {
 
 // ---- Record lines
 
-Fields fieldsOf(const std::string& line) {
-  Fields out;
-  std::size_t start = 0;
-  while (start < line.size()) {
-    const std::size_t tab = line.find('\t', start);
-    if (tab == std::string::npos) {
-      // Text after the last TAB: a line that is not a record line.
-      out.push_back(line.substr(start));
-      break;
-    }
-    out.push_back(line.substr(start, tab - start));
-    start = tab + 1;
-  }
-  return out;
-}
-
 std::vector<Fields> recordsOf(const std::string& file, const Layout& layout) {
   std::vector<Fields> records;
   const std::vector<std::string> lines = recordLines(file);
@@ -128,21 +112,6 @@ std::vector<Fields> recordsOf(const std::string& file, const Layout& layout) {
     if (f.size() == layout.width()) records.push_back(std::move(f));
   }
   return records;
-}
-
-std::vector<std::string> recordLines(const std::string& file) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < file.size()) {
-    std::size_t end = file.find("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(file.substr(start));
-      break;
-    }
-    lines.push_back(file.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
 }
 
 std::string efisCapture(const std::string& sent) {

@@ -17,6 +17,7 @@
 
 #include <sys/types.h>
 
+#include "support/record_reading.h"
 #include "support/sent_log.h"
 #include "support/test_platform.h"
 
@@ -61,7 +62,7 @@ using testsupport::SentEvent;
 
 // A record file line cut into its fields (every field ends with a TAB).
 using Fields = std::vector<std::string>;
-Fields fieldsOf(const std::string& line);
+using testsupport::fieldsOf;
 
 class ReadOnlyFolder;
 
@@ -170,7 +171,7 @@ class ReadOnlyFolder {
 };
 
 // Record lines of a record file (the CR LF line ends taken off).
-std::vector<std::string> recordLines(const std::string& file);
+using testsupport::recordLines;
 
 // The capture file of EFIS lines sent: each keeps the CR of its record and
 // ends CR LF.
