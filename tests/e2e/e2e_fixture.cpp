@@ -52,17 +52,25 @@ Process::Process(const std::string& path, const std::vector<std::string>& args, 
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     bool replaced = false;
-    for (const auto& [name, value] : settings) replaced = replaced || entry.starts_with(name + "=");
+    for (const auto& [name, value] : settings)
+      replaced =
+          replaced || (entry.starts_with(name) && entry.size() > name.size() && entry[name.size()] == '=');
     if (!replaced) env.push_back(entry);
   }
-  for (const auto& [name, value] : settings) env.push_back(name + "=" + value);
+  for (const auto& [name, value] : settings) {
+    std::string entry = name;
+    entry.append("=").append(value);
+    env.push_back(std::move(entry));
+  }
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
   std::vector<std::string> argStore{path};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(argStore.size() + 1);
   for (auto& a : argStore) argv.push_back(a.data());
   argv.push_back(nullptr);
 
@@ -208,12 +216,13 @@ void ProgramRun::startProgram(const Environment& extra) {
                   {"TALBREN_MESSAGE_LOG", path("messages.log")},
                   // The hook runs in every run, so a fault of its own shows.
                   {"TALBREN_LOOP_STATS", path("loop.txt")}};
-  for (const auto& [name, value] : extra) {
-    const auto same = std::find_if(env.begin(), env.end(), [&](const auto& e) { return e.first == name; });
+  for (const auto& setting : extra) {
+    const auto same =
+        std::find_if(env.begin(), env.end(), [&](const auto& e) { return e.first == setting.first; });
     if (same != env.end())
-      same->second = value;
+      same->second = setting.second;
     else
-      env.emplace_back(name, value);
+      env.push_back(setting);
   }
   program_ =
       std::make_unique<Process>(TALBREN_EXECUTABLE, std::vector<std::string>{}, env, path("output.txt"));
@@ -500,6 +509,7 @@ Walk walk(const std::vector<Fields>& records, std::size_t at, std::size_t count,
     return f;
   };
   std::vector<Fields> states;
+  states.reserve(allStates.size());
   for (const Fields& s : allStates) states.push_back(strict(s));
   Walk w;
   // Skip the leading records that hold no sent value yet.

@@ -791,7 +791,7 @@ TEST(PaintedPartsTest, EveryPaintedPixelLiesInOnePart) {
   const std::vector<QRect> parts = platform::qt::paintedParts(ring);
   long area = 0;
   for (const QRect& r : parts) {
-    area += r.width() * r.height();
+    area += static_cast<long>(r.width()) * r.height();
     for (const QRect& other : parts) {
       if (&other == &r) continue;
       EXPECT_FALSE(r.intersects(other));

@@ -29,6 +29,13 @@ namespace {
 using guitest::mapPort;
 using guitest::processPending;
 
+// An element's line as the configuration file holds it.
+std::string elementLine(const std::string& element, const std::string& value) {
+  std::string line = "      <";
+  line.append(element).append(">").append(value).append("</").append(element).append(">");
+  return line;
+}
+
 constexpr std::array<const char*, 6> kLists{"CommPort",     "PortSpeed",    "PortParity",
                                             "PortDataBits", "PortStopBits", "PortFlow"};
 
@@ -139,8 +146,7 @@ TEST_F(PortAccept, AcceptSavesShowsTheSettingsAndReopensTheLinkAtOnce) {
                                                           {"_PORT_DATA_LENGTH", d.dataBits},
                                                           {"_PORT_FLOW_CONTROL", d.flow},
                                                           {"_PORT_STOP_BITS", d.stopBits}})
-      EXPECT_EQ(configElement(prefix + element),
-                "      <" + prefix + element + ">" + value + "</" + prefix + element + ">");
+      EXPECT_EQ(configElement(prefix + element), elementLine(prefix + element, value));
     EXPECT_EQ(static_cast<platform::Label*>(main.findControl(prefix + "CommPort"))->caption(), port);
     EXPECT_EQ(static_cast<platform::Label*>(main.findControl(prefix + "Settings"))->caption(),
               d.settingsText);
@@ -155,8 +161,7 @@ TEST_F(PortAccept, AcceptSavesShowsTheSettingsAndReopensTheLinkAtOnce) {
     click(find<QPushButton>(f, name(d.name, "PortOK").c_str()));
     EXPECT_FALSE(link->PortOpen());
     EXPECT_EQ(static_cast<platform::Label*>(main.findControl(prefix + "CommPort"))->caption(), "NONE");
-    EXPECT_EQ(configElement(prefix + "_PORT_NAME"),
-              "      <" + prefix + "_PORT_NAME>NONE</" + prefix + "_PORT_NAME>");
+    EXPECT_EQ(configElement(prefix + "_PORT_NAME"), elementLine(prefix + "_PORT_NAME", "NONE"));
     click(find<QPushButton>(f, "Command1"));
     EXPECT_EQ(find<QLabel>(main, (prefix + "CommPort").c_str())->text().toStdString(), "NONE");
     EXPECT_EQ(find<QLabel>(main, (prefix + "Settings").c_str())->text().toStdString(), d.settingsText);

@@ -100,6 +100,7 @@ void dial(Properties& line, const platform::AviationDial& d) {
 }
 
 // The properties of the control's own kind.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void kindProperties(Properties& line, const Control& c) {
   switch (c.kind()) {
     case ControlKind::Label: {
