@@ -5,6 +5,7 @@
 #   check_programs            the program and the simulator are built
 #   make_work                 a temporary folder, removed at exit with every
 #                             process still running
+#   stop_runs                 kills the program and the simulator still running
 #   prepare_run DIR ELEMENT...  DIR/{prog,home,xdg,ports,rec,sent} and the
 #                             configuration: the golden default with
 #                             NAME=VALUE elements set, recording into DIR/rec
@@ -16,6 +17,11 @@
 #   stop_simulator
 #   wait_for_line FILE LINE SECONDS
 #   figure NAME FILE          figure NAME of a loop-stats file
+#
+# The process ids live in the shell that started the processes: call these
+# from the script's own shell, whose exit trap (make_work's) stops them. A
+# subshell (a command substitution, a pipeline) that starts them sets its own
+# exit trap with stop_runs, as the parent never sees its ids.
 
 program="$build/TalbrenRecorder"
 simulator="$build/tools/devicesim"
@@ -30,10 +36,19 @@ check_programs() {
   done
 }
 
+stop_runs() {
+  local pid
+  for pid in $prog_pid $sim_pid; do kill -KILL "$pid" 2>/dev/null || true; done
+  # Reaped, so that nothing of theirs writes on once they are gone.
+  for pid in $prog_pid $sim_pid; do wait "$pid" 2>/dev/null || true; done
+  prog_pid=""
+  sim_pid=""
+}
+
 cleanup_runs() {
-  [ -n "$prog_pid" ] && kill -KILL "$prog_pid" 2>/dev/null || true
-  [ -n "$sim_pid" ] && kill -KILL "$sim_pid" 2>/dev/null || true
+  stop_runs
   [ -n "$work" ] && rm -rf "$work"
+  return 0
 }
 
 make_work() {

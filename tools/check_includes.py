@@ -1,16 +1,22 @@
 #!/usr/bin/env python3
 """The include rules of the program's tree (docs/DESIGN.md), checked over src/:
 
-  1. platform/ knows no subsystem: a file under src/platform (outside
-     src/platform/qt) includes no header of shell/, config/, devices/,
-     recorder/, screens/, settings/ or app/.
-  2. Qt stays in src/platform/qt and src/app: no other file under src/
-     includes a Qt header (<QString>, <QtCore/...>, <qglobal.h>) or one of
-     platform/qt/.
+  1. platform/ knows no subsystem: a file under src/platform, src/platform/qt
+     included, includes no header of shell/, config/, devices/, recorder/,
+     screens/, settings/ or app/.
+  2. Qt stays in src/platform/qt and in src/app/main.cpp: no other file under
+     src/ includes a Qt header (<QString>, <QtCore/...>, <qglobal.h>) or one
+     of platform/qt/.
   3. A subsystem's header (src/<subsystem>/*.h) includes the headers of its
      own subsystem, of app/ and of platform/, never another subsystem's, but
      for the entries of ALLOWED below, each with its reason. An entry that no
      longer matches an include is reported too, so the list stays true.
+  4. src/ includes nothing of the tree outside src/ (tests/, tools/, ...).
+
+A quoted include is checked as the file the compiler takes: the one beside
+the including file where it is there (or where the name climbs, "../x.h"),
+otherwise the one under src/; so "../screens/form4.h" in src/platform/ counts
+as screens/form4.h, and "qt/canvas.h" there as platform/qt/canvas.h.
 
   tools/check_includes.py [--root DIR]   check the tree (exit 1 on a finding)
   tools/check_includes.py --self-test    check the checker on planted trees
@@ -18,6 +24,7 @@
 
 import argparse
 import os
+import posixpath
 import re
 import sys
 import tempfile
@@ -39,12 +46,27 @@ QT_HEADER = re.compile(r"^(Q\w*(/.*)?|q\w+\.h)$")
 
 
 def includes(path):
-    """(line number, include name) of every #include of a file."""
+    """(line number, include name, quoted) of every #include of a file."""
     with open(path, encoding="utf-8", errors="replace") as f:
         for number, line in enumerate(f, 1):
             m = INCLUDE.match(line)
             if m:
-                yield number, m.group(2)
+                yield number, m.group(2), m.group(1) == '"'
+
+
+def resolve(root, path, name, quoted):
+    """The included file as a path under src/ ("screens/form4.h"), as the
+    compiler finds it: a quoted name beside the including file (path, under
+    root) when it is there or climbs out of its folder, else under src/. A file
+    outside src/ keeps its way up from there ("../tests/support/pty.h")."""
+    climbs = ".." in name.split("/") or name.startswith("./")
+    if quoted:
+        beside = posixpath.normpath(posixpath.join(posixpath.dirname(path), name))
+        if climbs or os.path.isfile(os.path.join(root, beside)):
+            return posixpath.relpath(beside, "src")
+    if climbs:
+        return posixpath.relpath(posixpath.normpath(posixpath.join("src", name)), "src")
+    return name
 
 
 def sources(root):
@@ -69,16 +91,21 @@ def check(root, allowed):
     used = set()
     for path in sources(root):
         parts = path.split("/")
-        in_platform = parts[1] == "platform" and not (len(parts) > 3 and parts[2] == "qt")
-        qt_side = parts[1] == "app" or (parts[1] == "platform" and len(parts) > 3 and parts[2] == "qt")
+        in_platform = parts[1] == "platform"
+        qt_side = path == "src/app/main.cpp" or path.startswith("src/platform/qt/")
         subsystem_header = len(parts) == 3 and parts[1] in SUBSYSTEMS and path.endswith(".h")
-        for number, name in includes(os.path.join(root, path)):
-            where = f"{path}:{number}: includes {name}"
+        for number, written, quoted in includes(os.path.join(root, path)):
+            name = resolve(root, path, written, quoted)
+            where = f"{path}:{number}: includes {written}"
+            if name != written:
+                where += f" (that is {name})"
             folder = top_folder(name)
+            if folder == "..":
+                findings.append(f"{where}: src/ includes nothing from outside src/")
             if in_platform and folder in SUBSYSTEMS + ("app",):
                 findings.append(f"{where}: platform/ knows no subsystem and not app/")
             if not qt_side and (QT_HEADER.match(name) or name.startswith("platform/qt/")):
-                findings.append(f"{where}: Qt is only for src/platform/qt and src/app")
+                findings.append(f"{where}: Qt is only for src/platform/qt and src/app/main.cpp")
             if subsystem_header and folder in SUBSYSTEMS and folder != parts[1]:
                 if (path, name) in allowed:
                     used.add((path, name))
@@ -119,6 +146,35 @@ def self_test():
                 "src/platform/timer.h:2: includes QtCore/QTimer: Qt",
                 "src/screens/form4.cpp:1: includes QString: Qt",
                 "src/shell/shell.cpp:1: includes qglobal.h: Qt"]),
+        ("platform/qt including a subsystem or app", {
+            "src/platform/qt/screen_window.cpp": '#include <QWidget>\n#include "platform/screen.h"\n'
+                                                 '#include "screens/form8.h"\n',
+            "src/platform/qt/tray.h": '#include "app/app.h"\n',
+        }, {}, ["src/platform/qt/screen_window.cpp:3: includes screens/form8.h: platform/",
+                "src/platform/qt/tray.h:1: includes app/app.h: platform/"]),
+        ("Qt in src/app outside main.cpp", {
+            "src/app/main.cpp": '#include <QApplication>\n#include "platform/qt/tray.h"\n',
+            "src/app/app.cpp": '#include "app/app.h"\n#include <QTimer>\n',
+            "src/app/app.h": '#include "platform/qt/qt_scheduler.h"\n',
+        }, {}, ["src/app/app.cpp:2: includes QTimer: Qt",
+                "src/app/app.h:1: includes platform/qt/qt_scheduler.h: Qt"]),
+        ("relative includes, checked as the files they name", {
+            "src/platform/timer.cpp": '#include "../devices/devices.h"\n#include "timer.h"\n',
+            "src/platform/timer.h": '#include "./qt/qt_text.h"\n',
+            "src/platform/serial.cpp": '#include "qt/qt_text.h"\n#include "serial.h"\n',
+            "src/platform/qt/qt_text.h": "#include <QString>\n",
+            "src/config/config.cpp": '#include "../platform/qt/qt_text.h"\n',
+            "src/screens/form4.h": '#include "form8.h"\n#include "../recorder/recorder.h"\n',
+            "src/screens/form8.h": '#include "../platform/gauges.h"\n',
+            "src/shell/shell.cpp": '#include "../../tests/support/pty.h"\n',
+        }, {}, ["src/config/config.cpp:1: includes ../platform/qt/qt_text.h (that is platform/qt/qt_text.h): Qt",
+                "src/platform/serial.cpp:1: includes qt/qt_text.h (that is platform/qt/qt_text.h): Qt",
+                "src/platform/timer.cpp:1: includes ../devices/devices.h (that is devices/devices.h): platform/",
+                "src/platform/timer.h:1: includes ./qt/qt_text.h (that is platform/qt/qt_text.h): Qt",
+                "src/screens/form4.h:2: includes ../recorder/recorder.h (that is recorder/recorder.h): "
+                "a subsystem's header",
+                "src/shell/shell.cpp:1: includes ../../tests/support/pty.h (that is ../tests/support/pty.h): "
+                "src/ includes nothing from outside"]),
         ("a subsystem header including another's", {
             "src/recorder/record_columns.h": '#include "app/shared_state.h"\n#include "screens/form4.h"\n'
                                              '#include "recorder/recorder.h"\n',

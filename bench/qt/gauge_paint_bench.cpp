@@ -21,13 +21,13 @@
 #include <vector>
 
 #include <QApplication>
-#include <QEvent>
 #include <QEventLoop>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
+#include "gui/gui_fixture.h"
 #include "platform/gauges.h"
 #include "platform/qt/gauge_views.h"
 #include "platform/qt/qt_text.h"
@@ -210,16 +210,6 @@ void moveForm8(screens::Form8& f, long i) {
   f.AOAGuage_Label.setValue(sweep(i, 10, 42));
 }
 
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-  long paints = 0;
-};
-
 constexpr long kWarmUpFrames = 1000;
 
 // The EFIS screen on view in steady flight, the paints of the widget that
@@ -239,10 +229,7 @@ struct Form8OnView {
       window.flush();
       top->render(&warm);
     }
-    auto* horizon = dynamic_cast<platform::qt::PaintedItem*>(window.viewOf(f.Air1)->widget());
-    QWidget* painter =
-        horizon && horizon->canvas() ? &horizon->canvas()->surface() : window.viewOf(f.Air1)->widget();
-    painter->installEventFilter(&counter);
+    counter = std::make_unique<guitest::PaintCounter>(guitest::painterOf(window.viewOf(f.Air1)->widget()));
   }
   ~Form8OnView() {
     f.hide();
@@ -261,13 +248,13 @@ struct Form8OnView {
   // paints it.
   void report(benchmark::State& state) const {
     state.counters["horizonPaints"] =
-        benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(counter->paints), benchmark::Counter::kAvgIterations);
   }
 
   screens::Form8& f = models().form8;
   platform::qt::ScreenWindow window{f};
   QWidget* top = nullptr;
-  PaintCounter counter;
+  std::unique_ptr<guitest::PaintCounter> counter;
   long i = 0;
 };
 

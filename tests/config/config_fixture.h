@@ -50,7 +50,9 @@ class ConfigTest : public testsupport::AppTest {
 };
 
 // The lines of a file, each without its CR LF; a missing CR LF at the end or
-// a lone LF shows as a line ending in "<no CR LF>".
+// a lone LF shows as a line ending in "<no CR LF>". Unlike a record file's
+// lines (testsupport::recordLines, where only CR LF ends a line), every LF
+// ends one here, so that a test sees a lone one.
 inline std::vector<std::string> linesOf(std::string_view bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;

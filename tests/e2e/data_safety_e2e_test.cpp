@@ -212,19 +212,11 @@ TEST(DataSafetyEndToEnd, RecorderFolderUnwritableForAWhileLosesNothingAndNamesTh
   ASSERT_TRUE(waitFor([&] { return !run.recordFile().empty() && !run.captureFile("EFIS").empty(); }, 60s))
       << run.programOutput();
 
-  const auto efisSent = [&] { return run.sent("efis").pieces("record").size(); };
-  ReadOnlyFolder folder(run.recorderFolder());
-  folder.lock();
-  const std::size_t sentWhenLocked = efisSent();
   // The failure is told; four batches of EFIS records (each one a record and
-  // a capture line) are sent while the folder stays locked, and the program's
-  // loop runs on after them, so it has taken them.
-  EXPECT_TRUE(waitFor([&] { return !run.messages().empty(); }, 60s)) << "no message for the failed writes";
-  ASSERT_TRUE(waitFor([&] { return efisSent() >= sentWhenLocked + std::size_t{4} * 61; }, 60s))
-      << testsupport::readFile(run.path("simulator.txt"));
-  const std::int64_t ticks = run.loopTicks();
-  ASSERT_TRUE(waitFor([&] { return run.loopTicks() >= ticks + 25; }, 60s)) << run.programOutput();
-  ASSERT_TRUE(run.programRunning()) << run.programOutput();
+  // a capture line) are sent while the folder stays locked, and the program
+  // takes them all.
+  ReadOnlyFolder folder(run.recorderFolder());
+  ASSERT_NO_FATAL_FAILURE(run.lockWhileStreaming(folder, std::size_t{4} * 61));
   const bool immutable = folder.immutable();
   folder.release();
 

@@ -52,17 +52,25 @@ Process::Process(const std::string& path, const std::vector<std::string>& args, 
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     bool replaced = false;
-    for (const auto& [name, value] : settings) replaced = replaced || entry.starts_with(name + "=");
+    for (const auto& [name, value] : settings)
+      replaced =
+          replaced || (entry.starts_with(name) && entry.size() > name.size() && entry[name.size()] == '=');
     if (!replaced) env.push_back(entry);
   }
-  for (const auto& [name, value] : settings) env.push_back(name + "=" + value);
+  for (const auto& [name, value] : settings) {
+    std::string entry = name;
+    entry.append("=").append(value);
+    env.push_back(std::move(entry));
+  }
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
   std::vector<std::string> argStore{path};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(argStore.size() + 1);
   for (auto& a : argStore) argv.push_back(a.data());
   argv.push_back(nullptr);
 
@@ -102,22 +110,6 @@ std::optional<int> Process::stop(int sig, std::chrono::milliseconds timeout) {
 
 // ---- Record lines
 
-Fields fieldsOf(const std::string& line) {
-  Fields out;
-  std::size_t start = 0;
-  while (start < line.size()) {
-    const std::size_t tab = line.find('\t', start);
-    if (tab == std::string::npos) {
-      // Text after the last TAB: a line that is not a record line.
-      out.push_back(line.substr(start));
-      break;
-    }
-    out.push_back(line.substr(start, tab - start));
-    start = tab + 1;
-  }
-  return out;
-}
-
 std::vector<Fields> recordsOf(const std::string& file, const Layout& layout) {
   std::vector<Fields> records;
   const std::vector<std::string> lines = recordLines(file);
@@ -128,21 +120,6 @@ std::vector<Fields> recordsOf(const std::string& file, const Layout& layout) {
     if (f.size() == layout.width()) records.push_back(std::move(f));
   }
   return records;
-}
-
-std::vector<std::string> recordLines(const std::string& file) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < file.size()) {
-    std::size_t end = file.find("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(file.substr(start));
-      break;
-    }
-    lines.push_back(file.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
 }
 
 std::string efisCapture(const std::string& sent) {
@@ -225,6 +202,10 @@ Sent ProgramRun::sent(const std::string& device) const {
   return testsupport::readSent(path("sent/" + device + ".bytes"), path("sent/" + device + ".log"));
 }
 
+std::size_t ProgramRun::efisSent() const {
+  return sent("efis").pieces("record").size();
+}
+
 void ProgramRun::startProgram(const Environment& extra) {
   Environment env{{"QT_QPA_PLATFORM", "offscreen"},
                   {"XDG_RUNTIME_DIR", path("xdg")},
@@ -235,12 +216,13 @@ void ProgramRun::startProgram(const Environment& extra) {
                   {"TALBREN_MESSAGE_LOG", path("messages.log")},
                   // The hook runs in every run, so a fault of its own shows.
                   {"TALBREN_LOOP_STATS", path("loop.txt")}};
-  for (const auto& [name, value] : extra) {
-    const auto same = std::find_if(env.begin(), env.end(), [&](const auto& e) { return e.first == name; });
+  for (const auto& setting : extra) {
+    const auto same =
+        std::find_if(env.begin(), env.end(), [&](const auto& e) { return e.first == setting.first; });
     if (same != env.end())
-      same->second = value;
+      same->second = setting.second;
     else
-      env.emplace_back(name, value);
+      env.push_back(setting);
   }
   program_ =
       std::make_unique<Process>(TALBREN_EXECUTABLE, std::vector<std::string>{}, env, path("output.txt"));
@@ -527,6 +509,7 @@ Walk walk(const std::vector<Fields>& records, std::size_t at, std::size_t count,
     return f;
   };
   std::vector<Fields> states;
+  states.reserve(allStates.size());
   for (const Fields& s : allStates) states.push_back(strict(s));
   Walk w;
   // Skip the leading records that hold no sent value yet.
@@ -585,6 +568,19 @@ std::int64_t ProgramRun::loopFigure(std::string_view name) const {
 
 std::int64_t ProgramRun::loopTicks() const {
   return loopFigure("ticks");
+}
+
+void ProgramRun::lockWhileStreaming(ReadOnlyFolder& folder, std::size_t efisRecords) {
+  folder.lock();
+  const std::size_t sentWhenLocked = efisSent();
+  EXPECT_TRUE(waitFor([&] { return messages().find('\n') != std::string::npos; }, 60s))
+      << "no message for the failed writes";
+  ASSERT_TRUE(waitFor([&] { return efisSent() >= sentWhenLocked + efisRecords; }, 60s))
+      << "the EFIS did not send " << efisRecords << " records while the folder was locked\n"
+      << testsupport::readFile(path("simulator.txt"));
+  const std::int64_t ticks = loopTicks();
+  ASSERT_TRUE(waitFor([&] { return loopTicks() >= ticks + 25; }, 60s)) << programOutput();
+  ASSERT_TRUE(programRunning()) << programOutput();
 }
 
 void ProgramRun::runToTheEnd() {

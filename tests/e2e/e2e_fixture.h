@@ -6,6 +6,7 @@
 // can say what every record must hold.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 
 #include <sys/types.h>
 
+#include "support/record_reading.h"
 #include "support/sent_log.h"
 #include "support/test_platform.h"
 
@@ -61,7 +63,9 @@ using testsupport::SentEvent;
 
 // A record file line cut into its fields (every field ends with a TAB).
 using Fields = std::vector<std::string>;
-Fields fieldsOf(const std::string& line);
+using testsupport::fieldsOf;
+
+class ReadOnlyFolder;
 
 // One run of the program against the simulator in a fresh temporary folder:
 //   prog/   program folder with the configuration   home/  HOME
@@ -86,6 +90,8 @@ class ProgramRun {
   std::vector<std::string> simulatorStatus() const;
   bool waitSimulator(const std::string& line, std::chrono::milliseconds timeout) const;
   Sent sent(const std::string& device) const;
+  // The records the EFIS device ("efis") has sent so far.
+  std::size_t efisSent() const;
 
   // The program, offscreen unless `extra` says otherwise (settings in it
   // replace those of the run).
@@ -117,6 +123,13 @@ class ProgramRun {
   // far (as it last wrote them); -1 before it counts.
   std::int64_t loopTicks() const;
   std::int64_t loopFigure(std::string_view name) const;
+  // Locks the folder (the recorder folder) while the devices stream: until
+  // the program has shown a message for its failed writes, the EFIS has sent
+  // `efisRecords` records since the lock, and the program's event loop has
+  // run on for 25 ticks after them, so it has taken them all. Fails fatally
+  // where the simulator or the loop did not get there, or the program has
+  // ended. The folder stays locked for the caller to release.
+  void lockWhileStreaming(ReadOnlyFolder& folder, std::size_t efisRecords);
   std::string programOutput() const;
   std::string messages() const;
 
@@ -160,7 +173,7 @@ class ReadOnlyFolder {
 };
 
 // Record lines of a record file (the CR LF line ends taken off).
-std::vector<std::string> recordLines(const std::string& file);
+using testsupport::recordLines;
 
 // The capture file of EFIS lines sent: each keeps the CR of its record and
 // ends CR LF.

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "config/config_file.h"
@@ -237,15 +236,16 @@ TEST(FaultsEndToEnd, GrandRapidsLinkDropsOversizedChunksAndDecodesEveryWholeFram
   EXPECT_EQ(records.back()[layout.engineAt() + 1], "$FE  $FF  $FE");
 }
 
-// The folder turns read-only once records are in it, about 1 s into the
-// stream; it takes files again 1.5 s later, or stays read-only until the
-// program has ended.
+// The folder turns read-only once records are in it, less than a second into
+// the stream; it takes files again once the EFIS has sent 96 more records
+// (1.5 s of its stream) and the program has taken them, or stays read-only
+// until the program has ended.
 class ReadOnlyRecorderFolder : public testing::TestWithParam<bool> {};
 
 TEST_P(ReadOnlyRecorderFolder, ShowsTheMessageGoesOnAndLosesNoRecordWrittenBefore) {
   const bool comesBack = GetParam();
   ProgramRun run;
-  ASSERT_NO_FATAL_FAILURE(run.start(kThreeDevices, {"efis:COM41", "gps:COM42:rate=2", "dynon:COM43"}, 4));
+  ASSERT_NO_FATAL_FAILURE(run.start(kThreeDevices, {"efis:COM41", "gps:COM42:rate=2", "dynon:COM43"}, 5));
   ASSERT_TRUE(run.waitSimulator("stream efis", 30s)) << testsupport::readFile(run.path("simulator.txt"));
   // The header and records under it.
   ASSERT_TRUE(run.waitForRecordLines(2)) << "the program wrote no records\n" << run.programOutput();
@@ -253,13 +253,8 @@ TEST_P(ReadOnlyRecorderFolder, ShowsTheMessageGoesOnAndLosesNoRecordWrittenBefor
   ReadOnlyFolder folder(run.recorderFolder());
   const std::string writtenBefore = run.recordFile();
   ASSERT_FALSE(writtenBefore.empty());
-  folder.lock();
-  // The folder stays read-only for 1.5 s of the stream.
-  std::this_thread::sleep_for(1500ms);
   // The program shows the failure and goes on.
-  EXPECT_TRUE(waitFor([&] { return run.messages().find('\n') != std::string::npos; }, 30s))
-      << "no message for the failed writes";
-  ASSERT_TRUE(run.programRunning()) << run.programOutput();
+  ASSERT_NO_FATAL_FAILURE(run.lockWhileStreaming(folder, 96));
   const std::string whileLocked = run.recordFile();
   if (comesBack) folder.release();
 

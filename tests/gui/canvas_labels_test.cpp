@@ -14,7 +14,6 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -28,6 +27,7 @@
 #include "platform/screen.h"
 
 using namespace platform;
+using guitest::PaintCounter;
 
 namespace {
 
@@ -64,23 +64,6 @@ class ReadoutScreen : public Screen {
   Label Over{this, "Over"};
   std::vector<int> clicks, doubleClicks;
   int panelClicks = 0;
-};
-
-// Counts the paint events of a widget and keeps the area of the last.
-class Paints : public QObject {
- public:
-  explicit Paints(QWidget* w) { w->installEventFilter(this); }
-  int count = 0;
-  QRegion last;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) {
-      ++count;
-      last = static_cast<QPaintEvent*>(e)->region();
-    }
-    return false;
-  }
 };
 
 class CanvasLabels : public testing::Test {
@@ -187,18 +170,18 @@ TEST_F(CanvasLabels, ACanvasPaintsALabelAsItsOwnPaintDoes) {
 TEST_F(CanvasLabels, WhatChangesIsPaintedByTheContainerAsAWholePaintWould) {
   QWidget* client = top->findChild<QWidget*>(QStringLiteral("client"));
   ASSERT_NE(client, nullptr);
-  Paints framePaints(panel), clientPaints(client);
-  std::vector<std::unique_ptr<Paints>> own;
+  PaintCounter framePaints(panel), clientPaints(client);
+  std::vector<std::unique_ptr<PaintCounter>> own;
   for (Control* c : screen.controls())
-    if (c->kind() == ControlKind::Label) own.push_back(std::make_unique<Paints>(label(*c)));
+    if (c->kind() == ControlKind::Label) own.push_back(std::make_unique<PaintCounter>(label(*c)));
   screen.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
-  ASSERT_TRUE(guitest::processUntil([&] { return framePaints.count > 0 && clientPaints.count > 0; }));
+  ASSERT_TRUE(guitest::processUntil([&] { return framePaints.paints > 0 && clientPaints.paints > 0; }));
 
   struct Step {
     std::string what;
     std::function<void()> change;
-    Paints* painter;
+    PaintCounter* painter;
     const Control* only;  // the label whose box alone is repainted, or null
   };
   auto& d = screen.Data;
@@ -222,9 +205,9 @@ TEST_F(CanvasLabels, WhatChangesIsPaintedByTheContainerAsAWholePaintWould) {
       {"bar under it", [&] { screen.Bar.setPosition(50); }, &clientPaints, nullptr},
   };
   for (const Step& s : steps) {
-    const int before = s.painter->count;
+    const int before = s.painter->paints;
     s.change();
-    ASSERT_TRUE(guitest::processUntil([&] { return s.painter->count > before; }))
+    ASSERT_TRUE(guitest::processUntil([&] { return s.painter->paints > before; }))
         << s.what << " was not painted";
     if (s.only) {
       const QRect box(qt::px(s.only->left()), qt::px(s.only->top()), qt::px(s.only->width()),
@@ -237,7 +220,7 @@ TEST_F(CanvasLabels, WhatChangesIsPaintedByTheContainerAsAWholePaintWould) {
     ASSERT_EQ(shown.size(), whole.size());
     EXPECT_TRUE(shown == whole) << s.what;
   }
-  for (const auto& p : own) EXPECT_EQ(p->count, 0) << "a label painted itself";
+  for (const auto& p : own) EXPECT_EQ(p->paints, 0) << "a label painted itself";
 
   // The frame's caption and border, copied from the picture it keeps of
   // them, look as a group box's own paint draws them.

@@ -17,7 +17,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -35,6 +34,7 @@
 namespace {
 
 using namespace platform;
+using guitest::PaintCounter;
 using platform::qt::ControlView;
 using platform::qt::GaugeWidget;
 
@@ -279,22 +279,6 @@ TEST_F(GaugeViewsTest, AStaleMarkingFlippingBackAndForthPaintsEachLayerOnce) {
   }
 }
 
-// Counts the paints a widget gets.
-class PaintCount : public QObject {
- public:
-  explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
-  int paints = 0;
-  QRect painted;  // the area of the last paint
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::Paint) return false;
-    ++paints;
-    painted = static_cast<QPaintEvent*>(e)->rect();
-    return false;
-  }
-};
-
 // Changes of each gauge that repaints only what moves (a pointer the strip it
 // moves in, a readout the strip of its text): moves large and small, colour
 // changes and pegged values, long and short texts.
@@ -367,7 +351,7 @@ TEST_F(GaugeViewsTest, PaintingTheMovingPartsAloneLeavesThePictureOfAWholePaint)
     w->setGeometry(0, 0, platform::qt::px(c.gauge->width()), platform::qt::px(c.gauge->height()));
     w->setFont(platform::qt::toQFont(c.gauge->font()));
     window.resize(w->size());
-    PaintCount count(w);
+    PaintCounter count(w);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << c.gauge->objectName();
     ASSERT_TRUE(guitest::processUntil([&] { return count.paints > 0; })) << c.gauge->objectName();
@@ -379,7 +363,7 @@ TEST_F(GaugeViewsTest, PaintingTheMovingPartsAloneLeavesThePictureOfAWholePaint)
       view->refresh();
       ASSERT_TRUE(guitest::processUntil([&] { return count.paints > before; }))
           << c.gauge->objectName() << " step " << step << " was not painted";
-      if (count.painted != w->rect()) ++partial;
+      if (count.last.boundingRect() != w->rect()) ++partial;
       const QImage shown =
           window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
       const QImage whole = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -442,13 +426,13 @@ TEST_F(GaugeViewsTest, OnAWindowItsCanvasPaintsWhatChangedAsAWholePaintWould) {
   ASSERT_NE(top, nullptr);
   QWidget* client = top->findChild<QWidget*>(QStringLiteral("client"));
   ASSERT_NE(client, nullptr);
-  PaintCount surface(client);
-  std::vector<std::unique_ptr<PaintCount>> own;
+  PaintCounter surface(client);
+  std::vector<std::unique_ptr<PaintCounter>> own;
   for (auto [gauge, at] : places) {
     QWidget* w = top->findChild<QWidget*>(QString::fromStdString(gauge->objectName()));
     ASSERT_NE(w, nullptr) << gauge->objectName();
     EXPECT_EQ(w->geometry(), QRect(at, w->size())) << gauge->objectName();
-    own.push_back(std::make_unique<PaintCount>(w));
+    own.push_back(std::make_unique<PaintCounter>(w));
   }
   s.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
@@ -473,7 +457,8 @@ TEST_F(GaugeViewsTest, OnAWindowItsCanvasPaintsWhatChangedAsAWholePaintWould) {
     for (const auto& change : c.steps) {
       const std::string what = c.gauge->objectName() + " step " + std::to_string(++step);
       paintOf(change, what);
-      if (box.contains(surface.painted) && surface.painted != box) ++partial;
+      const QRect painted = surface.last.boundingRect();
+      if (box.contains(painted) && painted != box) ++partial;
       shownIsWhole(what);
     }
     if (strips.count(c.gauge) > 0) {
@@ -806,7 +791,7 @@ TEST(PaintedPartsTest, EveryPaintedPixelLiesInOnePart) {
   const std::vector<QRect> parts = platform::qt::paintedParts(ring);
   long area = 0;
   for (const QRect& r : parts) {
-    area += r.width() * r.height();
+    area += static_cast<long>(r.width()) * r.height();
     for (const QRect& other : parts) {
       if (&other == &r) continue;
       EXPECT_FALSE(r.intersects(other));

@@ -1,5 +1,8 @@
 #include "gui/gui_fixture.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 
 #include <QPainter>
@@ -48,6 +51,14 @@ bool processUntil(const std::function<bool()>& done, int timeoutMs) {
 
 void processPending() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void mapPort(const QString& folder, int n, const std::string& device) {
+  const std::string link = folder.toStdString() + "/COM" + std::to_string(n);
+  const std::string made = link + ".new";
+  std::remove(made.c_str());
+  ASSERT_EQ(::symlink(device.c_str(), made.c_str()), 0) << made;
+  ASSERT_EQ(::rename(made.c_str(), link.c_str()), 0) << link;
 }
 
 }  // namespace guitest

@@ -14,21 +14,28 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QObject>
+#include <QPaintEvent>
 #include <QPoint>
 #include <QPushButton>
+#include <QRegion>
 #include <QString>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include "app/app.h"
 #include "config/config.h"
 #include "platform/files.h"
+#include "platform/qt/canvas.h"
 #include "platform/qt/qt_scheduler.h"
 #include "platform/qt/qt_serial.h"
 #include "platform/qt/tray.h"
@@ -37,7 +44,6 @@
 #include "settings/form2.h"
 #include "shell/form1.h"
 
-class QWidget;
 namespace platform {
 class Screen;
 }
@@ -56,6 +62,43 @@ bool saveShot(platform::Screen& screen, const QString& name);
 bool processUntil(const std::function<bool()>& done, int timeoutMs = 30000);
 // Processes the events that are pending now (and the zero-time timers they start).
 void processPending();
+
+// Counts the paint events of a widget and keeps the area of the last; `seen`,
+// when given, is called with the area of each.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget, std::function<void(const QRegion&)> seen = {})
+      : seen_(std::move(seen)) {
+    widget->installEventFilter(this);
+  }
+  int paints = 0;
+  QRegion last;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      ++paints;
+      last = static_cast<QPaintEvent*>(e)->region();
+      if (seen_) seen_(last);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(const QRegion&)> seen_;
+};
+
+// The widget that paints a control's widget: the surface of the canvas that
+// paints it (its container's), or the widget itself where it paints itself.
+inline QWidget* painterOf(QWidget* widget) {
+  auto* item = dynamic_cast<platform::qt::PaintedItem*>(widget);
+  return item && item->canvas() ? &item->canvas()->surface() : widget;
+}
+
+// Makes COMn of the ports folder a link to the device, in place of the link
+// there in one step: whoever opens COMn meanwhile finds the old link or the
+// new one, never none.
+void mapPort(const QString& folder, int n, const std::string& device);
 
 // Message boxes are answered in the test, never shown.
 class RecordedBoxes : public platform::MessageBoxes {
@@ -188,12 +231,6 @@ class SettingsWalk : public WindowTest {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, text);
     processPending();
-  }
-
-  // COMn of the ports folder stands for the device.
-  void mapPort(int n, const std::string& device) {
-    const std::string link = ports.path().toStdString() + "/COM" + std::to_string(n);
-    ASSERT_EQ(::symlink(device.c_str(), link.c_str()), 0);
   }
 
   std::string configFile() {

@@ -26,7 +26,15 @@
 
 namespace {
 
+using guitest::mapPort;
 using guitest::processPending;
+
+// An element's line as the configuration file holds it.
+std::string elementLine(const std::string& element, const std::string& value) {
+  std::string line = "      <";
+  line.append(element).append(">").append(value).append("</").append(element).append(">");
+  return line;
+}
 
 constexpr std::array<const char*, 6> kLists{"CommPort",     "PortSpeed",    "PortParity",
                                             "PortDataBits", "PortStopBits", "PortFlow"};
@@ -107,7 +115,8 @@ TEST_F(PortAccept, AcceptSavesShowsTheSettingsAndReopensTheLinkAtOnce) {
        [](App& a) { return a.GPSLine; }, "$GPGGA,1"},
   };
   std::array<testsupport::Pty, 3> devicesOnLine;
-  for (std::size_t i = 0; i < table.size(); ++i) mapPort(table[i].com, devicesOnLine[i].slavePath());
+  for (std::size_t i = 0; i < table.size(); ++i)
+    mapPort(ports.path(), table[i].com, devicesOnLine[i].slavePath());
   startOnMainWindow();
   settings::Form2& f = app->form2();
   shell::Form1& main = app->form1();
@@ -137,8 +146,7 @@ TEST_F(PortAccept, AcceptSavesShowsTheSettingsAndReopensTheLinkAtOnce) {
                                                           {"_PORT_DATA_LENGTH", d.dataBits},
                                                           {"_PORT_FLOW_CONTROL", d.flow},
                                                           {"_PORT_STOP_BITS", d.stopBits}})
-      EXPECT_EQ(configElement(prefix + element),
-                "      <" + prefix + element + ">" + value + "</" + prefix + element + ">");
+      EXPECT_EQ(configElement(prefix + element), elementLine(prefix + element, value));
     EXPECT_EQ(static_cast<platform::Label*>(main.findControl(prefix + "CommPort"))->caption(), port);
     EXPECT_EQ(static_cast<platform::Label*>(main.findControl(prefix + "Settings"))->caption(),
               d.settingsText);
@@ -153,8 +161,7 @@ TEST_F(PortAccept, AcceptSavesShowsTheSettingsAndReopensTheLinkAtOnce) {
     click(find<QPushButton>(f, name(d.name, "PortOK").c_str()));
     EXPECT_FALSE(link->PortOpen());
     EXPECT_EQ(static_cast<platform::Label*>(main.findControl(prefix + "CommPort"))->caption(), "NONE");
-    EXPECT_EQ(configElement(prefix + "_PORT_NAME"),
-              "      <" + prefix + "_PORT_NAME>NONE</" + prefix + "_PORT_NAME>");
+    EXPECT_EQ(configElement(prefix + "_PORT_NAME"), elementLine(prefix + "_PORT_NAME", "NONE"));
     click(find<QPushButton>(f, "Command1"));
     EXPECT_EQ(find<QLabel>(main, (prefix + "CommPort").c_str())->text().toStdString(), "NONE");
     EXPECT_EQ(find<QLabel>(main, (prefix + "Settings").c_str())->text().toStdString(), d.settingsText);
@@ -166,7 +173,7 @@ TEST_F(PortAccept, AcceptSavesShowsTheSettingsAndReopensTheLinkAtOnce) {
 // settings screen stays on its tab. The main window and the file keep the
 // refused port until the next save.
 TEST_F(PortAccept, ARefusedPortIsReportedOnceAndLeavesTheListAtNone) {
-  mapPort(43, "/nonexistent/device");
+  mapPort(ports.path(), 43, "/nonexistent/device");
   startOnMainWindow();
   settings::Form2& f = app->form2();
   openSettings(1);
@@ -197,7 +204,7 @@ TEST_F(PortAccept, ARefusedPortIsReportedOnceAndLeavesTheListAtNone) {
 // back, so the next Dynon line is read at once.
 TEST_F(PortAccept, DynonAfterAGrandRapidsTypeReadsLinesAgain) {
   testsupport::Pty engine;
-  mapPort(44, engine.slavePath());
+  mapPort(ports.path(), 44, engine.slavePath());
   startOnMainWindow();
   settings::Form2& f = app->form2();
   app->form1().ChectGRHeader.setInterval(100);

@@ -13,11 +13,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
-#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QRegion>
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
@@ -28,9 +27,9 @@
 #include "platform/control_array.h"
 #include "platform/gauges.h"
 #include "platform/list_controls.h"
-#include "platform/qt/canvas.h"
 #include "platform/qt/list_box_view.h"
 #include "platform/qt/screen_window.h"
+#include "platform/qt/window_widgets.h"
 #include "platform/screen.h"
 
 using namespace platform;
@@ -146,29 +145,16 @@ TEST_F(ScreenWindowTest, ChangesWhileShownAreAppliedOnTheNextTurnOfTheLoop) {
   EXPECT_EQ(label->text(), QStringLiteral("third"));
 }
 
-// Counts the paints of a label and what it showed at each: the paints of the
-// widget that paints it (its container, which paints its labels itself, or
-// the label's own widget where it paints itself).
-class PaintWatch : public QObject {
- public:
-  explicit PaintWatch(QLabel* label) : label_(label) {
-    auto* item = dynamic_cast<platform::qt::PaintedItem*>(label);
-    painter_ = item && item->canvas() ? &item->canvas()->surface() : label;
-    painter_->installEventFilter(this);
-  }
+// What a label showed at each paint of it: at each paint of the widget that
+// paints it (its container, which paints its labels itself, or the label's
+// own widget where it paints itself) that covers it.
+struct PaintWatch {
+  explicit PaintWatch(QLabel* label)
+      : counter(guitest::painterOf(label), [this, label](const QRegion& painted) {
+          if (painted.intersects(label->geometry())) shown.push_back(label->text());
+        }) {}
   std::vector<QString> shown;
-
- protected:
-  bool eventFilter(QObject* target, QEvent* e) override {
-    if (target == painter_ && e->type() == QEvent::Paint &&
-        static_cast<QPaintEvent*>(e)->region().intersects(label_->geometry()))
-      shown.push_back(label_->text());
-    return false;
-  }
-
- private:
-  QLabel* label_;
-  QWidget* painter_;
+  guitest::PaintCounter counter;
 };
 
 TEST_F(ScreenWindowTest, TheWindowPaintsAtMostOncePerDisplayFrameAndPaintsTheLatestState) {
@@ -178,6 +164,11 @@ TEST_F(ScreenWindowTest, TheWindowPaintsAtMostOncePerDisplayFrameAndPaintsTheLat
   PaintWatch watch(label);
   ASSERT_TRUE(guitest::processUntil([&] { return !watch.shown.empty(); })) << "the first paint";
 
+  // A paint that comes within a frame of the last waits for the window's
+  // frame timer; one that comes later goes through at once. Either way two
+  // paints stand at least a frame apart, so the paints are bounded by the
+  // frames the changes took. A slow or busy machine only widens the bound;
+  // nothing here waits for time to pass or asks for speed.
   const qreal rate = window.builtWidget()->screen()->refreshRate();
   const double frameMs = 1000.0 / (rate >= 10 && rate <= 1000 ? rate : 60);
   QElapsedTimer clock;

@@ -33,6 +33,8 @@
 
 namespace {
 
+using guitest::mapPort;
+
 const std::string kFEFEFE = "\xFE\xFE\xFE";
 const std::string kFEFFFE = "\xFE\xFF\xFE";
 const std::string kNoDevice = "No such file or directory";
@@ -49,15 +51,6 @@ class SerialPtyTest : public guitest::ProgramFolder {
     ::unsetenv("TALBREN_COM11");
     ::unsetenv("TALBREN_COM12");
     ProgramFolder::TearDown();
-  }
-
-  // Puts a link COMn to the device in the ports folder, in place of the one
-  // there.
-  static void mapPort(const QString& folder, int n, const std::string& device) {
-    const std::string link = folder.toStdString() + "/COM" + std::to_string(n);
-    const std::string made = link + ".new";
-    ASSERT_EQ(::symlink(device.c_str(), made.c_str()), 0);
-    ASSERT_EQ(::rename(made.c_str(), link.c_str()), 0);
   }
 
   // A link on COM11, mapped to the pseudo-terminal by its variable, open,

@@ -28,6 +28,7 @@
 #include "shell/form1.h"
 #include "shell/lifecycle.h"
 #include "shell/shell.h"
+#include "support/record_reading.h"
 #include "support/test_platform.h"
 
 namespace recordertest {
@@ -72,19 +73,9 @@ class RecorderTest : public testsupport::AppTest {
   // in CR LF fails the test.
   std::vector<std::string> lines(const std::string& path) {
     const std::string bytes = testsupport::readFile(path);
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    while (from < bytes.size()) {
-      const std::size_t end = bytes.find("\r\n", from);
-      if (end == std::string::npos) {
-        ADD_FAILURE() << "the last line of " << path << " has no CR LF";
-        out.push_back(bytes.substr(from));
-        break;
-      }
-      out.push_back(bytes.substr(from, end - from));
-      from = end + 2;
-    }
-    return out;
+    if (!bytes.empty() && !bytes.ends_with("\r\n"))
+      ADD_FAILURE() << "the last line of " << path << " has no CR LF";
+    return testsupport::recordLines(bytes);
   }
 
   // Header lines ("COMPUTER TIME" first) and record lines of a file.
@@ -109,19 +100,8 @@ class RecorderTest : public testsupport::AppTest {
 // Splits a line at its TABs; every field is followed by one, so a line that
 // does not end in TAB fails the test.
 inline std::vector<std::string> fields(const std::string& line) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  while (from < line.size()) {
-    const std::size_t tab = line.find('\t', from);
-    if (tab == std::string::npos) {
-      ADD_FAILURE() << "line does not end in TAB: " << line;
-      out.push_back(line.substr(from));
-      break;
-    }
-    out.push_back(line.substr(from, tab - from));
-    from = tab + 1;
-  }
-  return out;
+  if (!line.empty() && !line.ends_with('\t')) ADD_FAILURE() << "line does not end in TAB: " << line;
+  return testsupport::fieldsOf(line);
 }
 
 // An EFIS record as the link delivers it: 51 characters and its CR. Each

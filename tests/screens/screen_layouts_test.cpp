@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,19 +27,11 @@ namespace {
 
 using platform::Control;
 using platform::ControlKind;
+using testsupport::colour;
+using testsupport::inQuotes;
 
 std::string num(double v) {
   return platform::numberText(v);
-}
-
-std::string colour(platform::OleColor c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "&H%X", static_cast<unsigned>(c));
-  return buf;
-}
-
-std::string inQuotes(const std::string& s) {
-  return "\"" + s + "\"";
 }
 
 std::string flag(bool b) {
@@ -80,6 +71,9 @@ class Properties {
   std::ostringstream& out_;
 };
 
+// Every design property of a scale: all five band colours whatever the
+// number of bands, and the tick marks (a screen state holds only what the
+// logic sets).
 void scaled(Properties& line, const platform::ScaledGauge& g) {
   line("position", num(g.position()))("min", num(g.positionMin()))("max", num(g.positionMax()));
   std::string colours, ends;
@@ -91,6 +85,8 @@ void scaled(Properties& line, const platform::ScaledGauge& g) {
   line("tickLabels", flag(g.showTickLabels()));
 }
 
+// Every value of a dial, whatever its mode (a screen state holds those of
+// its mode).
 void dial(Properties& line, const platform::AviationDial& d) {
   static const char* const kModes[] = {"attitude", "airspeed", "altimeter", "heading", "climb"};
   line("mode", kModes[static_cast<int>(d.mode())]);
@@ -104,6 +100,7 @@ void dial(Properties& line, const platform::AviationDial& d) {
 }
 
 // The properties of the control's own kind.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void kindProperties(Properties& line, const Control& c) {
   switch (c.kind()) {
     case ControlKind::Label: {

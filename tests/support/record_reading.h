@@ -1,6 +1,8 @@
 #pragma once
-// Checking the record store's reading of playback files: the line rule one
-// byte at a time, as the oracle, and what a store reads from a file.
+// Reading what the program writes and reads back: the lines of a record file
+// and the fields of a record line, as the tests read them; and, for checking
+// the record store's reading of playback files, the line rule one byte at a
+// time, as the oracle, and what a store reads from a file.
 
 #include <cstddef>
 #include <string>
@@ -11,6 +13,41 @@
 #include "recorder/record_store.h"
 
 namespace testsupport {
+
+// The lines of a record file, each without its CR LF: only CR LF ends a line,
+// a lone CR or LF stays in it. Text after the last CR LF (a line still being
+// written, or a file that does not end in CR LF) is a last line.
+inline std::vector<std::string> recordLines(std::string_view file) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < file.size()) {
+    const std::size_t end = file.find("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(file.substr(start));
+      break;
+    }
+    lines.emplace_back(file.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// A record file line cut into its fields: every field ends with a TAB. Text
+// after the last TAB (in a line that is not a record line) is a last field.
+inline std::vector<std::string> fieldsOf(std::string_view line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  while (start < line.size()) {
+    const std::size_t tab = line.find('\t', start);
+    if (tab == std::string_view::npos) {
+      fields.emplace_back(line.substr(start));
+      break;
+    }
+    fields.emplace_back(line.substr(start, tab - start));
+    start = tab + 1;
+  }
+  return fields;
+}
 
 // The line rule: a CR ends a line, an LF right after it belongs to the line
 // end, a CR followed by CR LF stays in the line as its last byte, and text

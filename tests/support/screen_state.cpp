@@ -16,6 +16,16 @@
 
 namespace testsupport {
 
+std::string colour(platform::OleColor c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "&H%X", static_cast<unsigned>(c));
+  return buf;
+}
+
+std::string inQuotes(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
 namespace {
 
 using platform::ControlKind;
@@ -26,16 +36,6 @@ std::string num(double v) {
   if (std::isfinite(v) && !platform::beyondSingle(v) && static_cast<double>(static_cast<float>(v)) == v)
     return platform::numberText(static_cast<float>(v));
   return platform::numberText(v);
-}
-
-std::string colour(platform::OleColor c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "&H%X", static_cast<unsigned>(c));
-  return buf;
-}
-
-std::string quoted(const std::string& s) {
-  return "\"" + s + "\"";
 }
 
 void scaled(ControlState& out, const platform::ScaledGauge& g) {
@@ -84,8 +84,8 @@ void dial(ControlState& out, const platform::AviationDial& d) {
       out["value"] = num(d.value());
       break;
   }
-  if (!d.title().empty()) out["title"] = quoted(d.title());
-  if (!d.subtitle().empty()) out["subtitle"] = quoted(d.subtitle());
+  if (!d.title().empty()) out["title"] = inQuotes(d.title());
+  if (!d.subtitle().empty()) out["subtitle"] = inQuotes(d.subtitle());
   out["display"] = colour(d.displayColor());
 }
 
@@ -95,8 +95,8 @@ ControlState stateOf(const platform::Control& c, Placed placed) {
   ControlState out;
   out["visible"] = c.visible() ? "1" : "0";
   if (!c.enabled()) out["enabled"] = "0";
-  if (!c.caption().empty()) out["caption"] = quoted(c.caption());
-  if (!c.toolTip().empty()) out["tip"] = quoted(c.toolTip());
+  if (!c.caption().empty()) out["caption"] = inQuotes(c.caption());
+  if (!c.toolTip().empty()) out["tip"] = inQuotes(c.toolTip());
   switch (c.kind()) {
     case ControlKind::Label:
       out["fore"] = colour(c.foreColor());
@@ -117,7 +117,7 @@ ControlState stateOf(const platform::Control& c, Placed placed) {
       break;
     }
     case ControlKind::Image:
-      out["picture"] = quoted(static_cast<const platform::Image&>(c).picture());
+      out["picture"] = inQuotes(static_cast<const platform::Image&>(c).picture());
       break;
     case ControlKind::LinearGauge:
       linear(out, static_cast<const platform::LinearGauge&>(c));
@@ -129,7 +129,7 @@ ControlState stateOf(const platform::Control& c, Placed placed) {
       const auto& d = static_cast<const platform::AnalogDisplay&>(c);
       out["value"] = num(d.value());
       out["precision"] = std::to_string(d.precision());
-      if (!d.unitsText().empty()) out["units"] = quoted(d.unitsText());
+      if (!d.unitsText().empty()) out["units"] = inQuotes(d.unitsText());
       out["display"] = colour(d.displayColor());
       break;
     }

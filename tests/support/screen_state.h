@@ -11,8 +11,16 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "platform/vb.h"
 
 namespace testsupport {
+
+// A colour as the screen texts write it: "&H" and its hex digits ("&HFF" red).
+std::string colour(platform::OleColor c);
+// A caption, tool tip or other text as the screen texts write it: in double
+// quotes (named apart from std::quoted, which a call on a std::string would
+// find by its argument).
+std::string inQuotes(const std::string& text);
 
 // One control's properties in a fixed order; an empty caption or tool tip and
 // a property that does not apply are left out.
