@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -91,7 +90,7 @@ class LabelShell : public Clickable<QLabel>, public PaintedItem {
       else if (align & Qt::AlignHCenter)
         x = box.left() + (box.width() - width) / 2;
       p.setPen(QPen(palette().brush(foregroundRole()), p.pen().widthF()));
-      if (texts_.drawNumberAtBaseline(p, QPointF(x, box.top() + QFontMetricsF(font()).ascent()), s)) return;
+      if (texts_.drawNumber(p, QPointF(x, box.top()), s)) return;
     }
     QStyleOption opt;
     opt.initFrom(this);
