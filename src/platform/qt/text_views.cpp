@@ -273,9 +273,20 @@ class ComboBoxView : public ViewBase<ComboBox, QComboBox> {
 
 }  // namespace
 
-const ViewMaker makeLabelView = makeView<LabelView, Label>;
-const ViewMaker makeLineEditView = makeView<LineEditView, TextBox>;
-const ViewMaker makePlainTextView = makeView<PlainTextView, TextBox>;
-const ViewMaker makeComboBoxView = makeView<ComboBoxView, ComboBox>;
+std::unique_ptr<ControlView> makeLabelView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<LabelView, Label>(model, parent, host);
+}
+
+std::unique_ptr<ControlView> makeLineEditView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<LineEditView, TextBox>(model, parent, host);
+}
+
+std::unique_ptr<ControlView> makePlainTextView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<PlainTextView, TextBox>(model, parent, host);
+}
+
+std::unique_ptr<ControlView> makeComboBoxView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<ComboBoxView, ComboBox>(model, parent, host);
+}
 
 }  // namespace platform::qt
