@@ -181,7 +181,6 @@ void ScreenWindow::build() {
   b.layout->setSpacing(0);
   b.client = new ClientWidget(top);
   b.client->setObjectName(QStringLiteral("client"));
-  b.client->setAutoFillBackground(true);
   b.layout->addWidget(b.client);
 
   // The menu bar: top-level entries with entries of their own drop down, the
