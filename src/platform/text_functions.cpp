@@ -64,10 +64,6 @@ std::string upperText(std::string_view s) {
   return out;
 }
 
-namespace {
-
-// True when the bytes are well-formed UTF-8 (no overlong forms, no
-// surrogates, nothing above U+10FFFF).
 bool validUtf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
@@ -99,6 +95,8 @@ bool validUtf8(std::string_view s) {
   }
   return true;
 }
+
+namespace {
 
 // Each byte one Latin-1 character, re-coded as UTF-8.
 std::string latin1ToUtf8(std::string_view s) {

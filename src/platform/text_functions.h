@@ -31,10 +31,13 @@ std::string midText(std::string_view s, std::int64_t start, std::int64_t n = -1)
 std::string trimText(std::string_view s);
 std::string upperText(std::string_view s);
 
-// Bytes as the UTF-8 text the controls hold: well-formed UTF-8 (no overlong
-// form, no surrogate, nothing above U+10FFFF) as it is; anything else one
-// byte as one Latin-1 character, as a program that keeps one byte per letter
-// wrote it (a configuration file, raw device bytes).
+// True when the bytes are well-formed UTF-8 (no overlong form, no surrogate,
+// nothing above U+10FFFF): the one test of whether bytes are UTF-8 text or
+// one Latin-1 character a byte.
+bool validUtf8(std::string_view bytes);
+// Bytes as the UTF-8 text the controls hold: well-formed UTF-8 as it is;
+// anything else one byte as one Latin-1 character, as a program that keeps
+// one byte per letter wrote it (a configuration file, raw device bytes).
 std::string utf8OrLatin1(std::string_view bytes);
 
 // Appends one field of a tab-separated line and its closing TAB. A TAB, CR or

@@ -613,6 +613,41 @@ TEST_F(GaugeViewsTest, TooWideTextsShowWholeInsideTheirBoxes) {
   }
 }
 
+// A reading too big for its box keeps the size fitted to it while nothing it
+// was fitted to changes: after each change of the reading, the units, the box
+// or the font, the readout looks exactly as a new readout that never showed
+// anything else.
+TEST_F(GaugeViewsTest, AShrunkReadingLooksAsANewReadoutOfItWould) {
+  auto& r = screen.readout;
+  r.setBackColor(color::Black);
+  r.setPrecision(0);
+  r.setUnitsText("Ft/m");
+  QWidget& w = *view(r).widget();
+  w.resize(100, 30);
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"a reading of 25 digits", [&] { r.setValue(1e24); }},
+      {"other units", [&] { r.setUnitsText("RPM"); }},
+      {"no units", [&] { r.setUnitsText(""); }},
+      {"a narrower box", [&] { w.resize(80, 30); }},
+      {"a lower box", [&] { w.resize(80, 12); }},
+      {"a larger font",
+       [&] {
+         w.setFont(platform::qt::toQFont({"MS Sans Serif", 18, true}));
+       }},
+      {"another reading", [&] { r.setValue(2e24); }},
+      {"a reading that fits", [&] { r.setValue(7); }},
+      {"the reading before again", [&] { r.setValue(2e24); }},
+  };
+  for (const auto& [what, step] : steps) {
+    step();
+    const QImage shown = paint(r);
+    auto fresh = platform::qt::createGaugeView(r, &host);
+    fresh->widget()->setGeometry(w.geometry());
+    fresh->widget()->setFont(w.font());
+    EXPECT_EQ(shown, fresh->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32)) << what;
+  }
+}
+
 // A band of colour 0 is unmarked scale: the strip looks exactly as where no
 // band lies at all, never a black stripe; the coloured bands either side show.
 TEST_F(GaugeViewsTest, BandOfColourZeroLeavesTheStripUnpainted) {

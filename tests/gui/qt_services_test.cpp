@@ -10,6 +10,8 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -26,9 +28,11 @@
 #include "platform/qt/loop_stats.h"
 #include "platform/qt/message_boxes.h"
 #include "platform/qt/qt_scheduler.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/termination.h"
 #include "platform/qt/tray.h"
 #include "platform/qt/ui_host.h"
+#include "platform/text_functions.h"
 #include "platform/timer.h"
 
 using namespace platform;
@@ -63,6 +67,33 @@ TEST(QtColors, OleColoursAndSystemColours) {
       {0x80000063, pal.color(QPalette::Window)},
   };
   for (const auto& c : cases) EXPECT_EQ(toQColor(c.ole), c.expected) << std::hex << c.ole;
+}
+
+// Bytes become the text the one "UTF-8, else Latin-1" rule gives: plain
+// ASCII, well-formed UTF-8, and bytes that are not (a lone high byte, an
+// overlong form, a sequence cut short) read one byte one character.
+TEST(QtText, BytesReadAsUtf8ElseLatin1) {
+  struct Case {
+    std::string_view bytes;
+    QString text;
+  };
+  const Case cases[] = {
+      {"", QString()},
+      {"COM3 9600", QStringLiteral("COM3 9600")},
+      {"Fl\xC3\xBCge \xE2\x82\xAC", QStringLiteral("Fl\u00FCge \u20AC")},
+      {"\xF0\x9F\x9B\xA9", QString::fromUcs4(U"\U0001F6E9", 1)},
+      {"45\xB0", QStringLiteral("45\u00B0")},
+      {"\xC0\xAF", QStringLiteral("\u00C0\u00AF")},
+      {"ab\xC3", QStringLiteral("ab\u00C3")},
+      {"\xC3\xBC\xFC", QStringLiteral("\u00C3\u00BC\u00FC")},
+      {std::string_view("a\0\xFC", 3), QString(QStringLiteral("a\u0000\u00FC"))},
+  };
+  for (const Case& c : cases) {
+    const std::string bytes(c.bytes);
+    EXPECT_EQ(toQString(c.bytes), c.text) << testing::PrintToString(bytes);
+    EXPECT_EQ(toQString(c.bytes), QString::fromStdString(utf8OrLatin1(c.bytes)))
+        << testing::PrintToString(bytes);
+  }
 }
 
 TEST(QtSchedulerTest, TimersTickRestartAndStop) {

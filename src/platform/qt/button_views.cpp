@@ -92,8 +92,16 @@ class CommandButtonView : public ViewBase<CommandButton, QPushButton> {
 
 }  // namespace
 
-const ViewMaker makeOptionButtonView = makeView<OptionButtonView, OptionButton>;
-const ViewMaker makeCheckBoxView = makeView<CheckBoxView, CheckBox>;
-const ViewMaker makeCommandButtonView = makeView<CommandButtonView, CommandButton>;
+std::unique_ptr<ControlView> makeOptionButtonView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<OptionButtonView, OptionButton>(model, parent, host);
+}
+
+std::unique_ptr<ControlView> makeCheckBoxView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<CheckBoxView, CheckBox>(model, parent, host);
+}
+
+std::unique_ptr<ControlView> makeCommandButtonView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<CommandButtonView, CommandButton>(model, parent, host);
+}
 
 }  // namespace platform::qt

@@ -193,7 +193,12 @@ class TabStripView : public ViewBase<TabStrip, QTabBar> {
 
 }  // namespace
 
-const ViewMaker makeFrameView = makeView<FrameView, Frame>;
-const ViewMaker makeTabStripView = makeView<TabStripView, TabStrip>;
+std::unique_ptr<ControlView> makeFrameView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<FrameView, Frame>(model, parent, host);
+}
+
+std::unique_ptr<ControlView> makeTabStripView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<TabStripView, TabStrip>(model, parent, host);
+}
 
 }  // namespace platform::qt

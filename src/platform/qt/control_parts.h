@@ -85,28 +85,26 @@ class ViewBase : public ControlView {
 };
 
 // Builds the view of a control of one kind: the model is of that kind.
-using ViewMaker = std::unique_ptr<ControlView> (*)(Control& model, QWidget* parent, ViewHost& host);
-
 template <class View, class Model>
 std::unique_ptr<ControlView> makeView(Control& model, QWidget* parent, ViewHost& host) {
   return std::make_unique<View>(static_cast<Model&>(model), parent, host);
 }
 
 // The maker of each kind, in its group's file.
-extern const ViewMaker makeLabelView;
-extern const ViewMaker makeLineEditView;
-extern const ViewMaker makePlainTextView;
-extern const ViewMaker makeComboBoxView;
-extern const ViewMaker makeOptionButtonView;
-extern const ViewMaker makeCheckBoxView;
-extern const ViewMaker makeCommandButtonView;
-extern const ViewMaker makeFrameView;
-extern const ViewMaker makeTabStripView;
-extern const ViewMaker makeShapeView;
-extern const ViewMaker makeLineView;
-extern const ViewMaker makeImageView;
-extern const ViewMaker makeSliderView;
-extern const ViewMaker makeProgressBarView;
-extern const ViewMaker makeListViewView;
+std::unique_ptr<ControlView> makeLabelView(Control& model, QWidget* parent, ViewHost& host);
+std::unique_ptr<ControlView> makeLineEditView(Control& model, QWidget* parent, ViewHost& host);
+std::unique_ptr<ControlView> makePlainTextView(Control& model, QWidget* parent, ViewHost& host);
+std::unique_ptr<ControlView> makeComboBoxView(Control& model, QWidget* parent, ViewHost& host);
+std::unique_ptr<ControlView> makeOptionButtonView(Control& model, QWidget* parent, ViewHost& host);
+std::unique_ptr<ControlView> makeCheckBoxView(Control& model, QWidget* parent, ViewHost& host);
+std::unique_ptr<ControlView> makeCommandButtonView(Control& model, QWidget* parent, ViewHost& host);
+std::unique_ptr<ControlView> makeFrameView(Control& model, QWidget* parent, ViewHost& host);
+std::unique_ptr<ControlView> makeTabStripView(Control& model, QWidget* parent, ViewHost& host);
+std::unique_ptr<ControlView> makeShapeView(Control& model, QWidget* parent, ViewHost& host);
+std::unique_ptr<ControlView> makeLineView(Control& model, QWidget* parent, ViewHost& host);
+std::unique_ptr<ControlView> makeImageView(Control& model, QWidget* parent, ViewHost& host);
+std::unique_ptr<ControlView> makeSliderView(Control& model, QWidget* parent, ViewHost& host);
+std::unique_ptr<ControlView> makeProgressBarView(Control& model, QWidget* parent, ViewHost& host);
+std::unique_ptr<ControlView> makeListViewView(Control& model, QWidget* parent, ViewHost& host);
 
 }  // namespace platform::qt

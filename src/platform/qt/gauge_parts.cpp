@@ -278,11 +278,11 @@ bool TextCache::numberWidth(const QString& s, const QFont& font, double& width) 
   return compose(s, width);
 }
 
-bool TextCache::drawNumberAtBaseline(QPainter& p, QPointF start, const QString& s) {
+bool TextCache::drawNumber(QPainter& p, QPointF topLeft, const QString& s) {
   double width = 0;
   useFont(p.font());
   if (!compose(s, width)) return false;
-  draw(p, QPointF(start.x(), start.y() - ascent_), s);
+  draw(p, topLeft, s);
   return true;
 }
 

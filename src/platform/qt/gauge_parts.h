@@ -183,10 +183,10 @@ class TextCache {
   // Draws the text from the point on its baseline, as drawText does.
   void drawAtBaseline(QPainter& p, QPointF start, const QString& s);
   // For a text of digits and number signs only, in a font that places them
-  // by their advances: its width, and drawing it from the point on its
-  // baseline. False (and nothing drawn) for any other text.
+  // by their advances: its width, and drawing it with the top left of its
+  // line box at the point. False (and nothing drawn) for any other text.
   bool numberWidth(const QString& s, const QFont& font, double& width);
-  bool drawNumberAtBaseline(QPainter& p, QPointF start, const QString& s);
+  bool drawNumber(QPainter& p, QPointF topLeft, const QString& s);
 
  private:
   struct Glyph {

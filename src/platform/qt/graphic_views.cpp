@@ -164,8 +164,16 @@ class ImageView : public ViewBase<Image, QLabel> {
 
 }  // namespace
 
-const ViewMaker makeShapeView = makeView<ShapeView, Shape>;
-const ViewMaker makeLineView = makeView<LineView, Line>;
-const ViewMaker makeImageView = makeView<ImageView, Image>;
+std::unique_ptr<ControlView> makeShapeView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<ShapeView, Shape>(model, parent, host);
+}
+
+std::unique_ptr<ControlView> makeLineView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<LineView, Line>(model, parent, host);
+}
+
+std::unique_ptr<ControlView> makeImageView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<ImageView, Image>(model, parent, host);
+}
 
 }  // namespace platform::qt

@@ -115,6 +115,8 @@ class ListViewView : public ViewBase<ListView, QTreeView> {
 
 }  // namespace
 
-const ViewMaker makeListViewView = makeView<ListViewView, ListView>;
+std::unique_ptr<ControlView> makeListViewView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<ListViewView, ListView>(model, parent, host);
+}
 
 }  // namespace platform::qt

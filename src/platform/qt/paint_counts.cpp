@@ -29,11 +29,6 @@ std::unique_ptr<PaintCounts> PaintCounts::fromEnvironment() {
   return std::make_unique<PaintCounts>(path);
 }
 
-PaintCounts::Counts PaintCounts::window(const std::string& name) const {
-  auto it = windows_.find(name);
-  return it == windows_.end() ? Counts{} : it->second.counts;
-}
-
 bool PaintCounts::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if ((type != QEvent::Paint && type != QEvent::UpdateRequest) || !watched->isWidgetType()) return false;

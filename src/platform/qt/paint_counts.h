@@ -29,18 +29,14 @@ class PaintCounts : public QObject {
   static std::unique_ptr<PaintCounts> fromEnvironment();
   void write() const;
 
-  struct Counts {
-    long long passes = 0;
-    long long widgets = 0;
-  };
-  Counts total() const { return total_; }
-  // Of the window with that object name; zero when it never painted.
-  Counts window(const std::string& name) const;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Counts {
+    long long passes = 0;
+    long long widgets = 0;
+  };
   struct Window {
     Counts counts;
     // A pass of this window is under way: its first widget has painted since

@@ -202,11 +202,10 @@ bool QtSerialLink::readLine() {
   std::size_t size = 0;
   // The byte QSerialPort took is older than anything still on the line: it
   // comes first. It is copied, not taken: while QSerialPort holds it, it
-  // reads nothing more.
+  // reads nothing more (its read buffer holds one byte at most).
   if (!parked_) {
     const qint64 held = port_.bytesAvailable();
     if (held > 0) {
-      if (static_cast<std::size_t>(held) > incoming_.size()) incoming_.resize(static_cast<std::size_t>(held));
       size = static_cast<std::size_t>(std::max<qint64>(port_.peek(incoming_.data(), held), 0));
       parked_ = size > 0;
     }

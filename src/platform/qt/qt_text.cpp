@@ -17,9 +17,9 @@ QString toQString(std::string_view bytes) {
     }
   }
   const auto size = static_cast<qsizetype>(bytes.size());
-  if (ascii) return QString::fromLatin1(bytes.data(), size);
-  const std::string text = utf8OrLatin1(bytes);
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  // The rule of utf8OrLatin1, decoded straight from the bytes.
+  if (ascii || !validUtf8(bytes)) return QString::fromLatin1(bytes.data(), size);
+  return QString::fromUtf8(bytes.data(), size);
 }
 
 std::string fromQString(const QString& text) {

@@ -186,23 +186,11 @@ class ReadoutWidget : public TextWidget {
     const QRectF box = area();
     const Measure m = measure();
     if (m.shrink < 1.0) {
-      // Digits, gap and units shrink together; the units stay no larger
-      // than the digits.
-      const Fonts& full = fonts();
-      Fonts small;
-      double wd = 0, wu = 0;
-      const auto shrunk = [&](double pixels) {
-        small = makeFonts(pixelFont(full.digits, pixels), pixels, m.gap * pixels / std::max(1.0, full.pixels),
-                          std::min(6.0, pixels));
-        wd = digitTexts_.size(digits_, small.digits).width();
-        wu = units_.isEmpty() ? 0 : unitTexts_.size(units_, small.units).width();
-        return wd + small.gap + wu <= box.width() && small.height <= box.height();
-      };
-      shrunk(fittingSize(full.pixels * m.shrink, shrunk));
-      drawDigits(p, box, small, small.gap, wd, wu);
+      const Fitted& f = fitted(box, m);
+      drawDigits(p, box, f.small, f.small.gap, f.digits, f.units, smallDigitTexts_, smallUnitTexts_);
       return;
     }
-    drawDigits(p, box, fonts(), m.gap, m.digits, m.units);
+    drawDigits(p, box, fonts(), m.gap, m.digits, m.units, digitTexts_, unitTexts_);
   }
 
   Span textSpan() override {
@@ -257,17 +245,50 @@ class ReadoutWidget : public TextWidget {
     }
     return fonts_;
   }
+  // A reading too big for its box: digits, gap and units shrink together,
+  // the units no larger than the digits. Fitted again only when the reading,
+  // the units, the box or the font change.
+  struct Fitted {
+    QString digitsFor, unitsFor;
+    QSizeF box;
+    QFont font;
+    bool valid = false;
+    Fonts small;
+    double digits = 0, units = 0;
+  };
+  const Fitted& fitted(const QRectF& box, const Measure& m) {
+    Fitted& f = fitted_;
+    if (f.valid && f.digitsFor == digits_ && f.unitsFor == units_ && f.box == box.size() && f.font == font())
+      return f;
+    const Fonts& full = fonts();
+    const auto shrunk = [&](double pixels) {
+      f.small = makeFonts(pixelFont(full.digits, pixels), pixels, m.gap * pixels / std::max(1.0, full.pixels),
+                          std::min(6.0, pixels));
+      f.digits = smallDigitTexts_.size(digits_, f.small.digits).width();
+      f.units = units_.isEmpty() ? 0 : smallUnitTexts_.size(units_, f.small.units).width();
+      return f.digits + f.small.gap + f.units <= box.width() && f.small.height <= box.height();
+    };
+    shrunk(fittingSize(full.pixels * m.shrink, shrunk));
+    f.digitsFor = digits_;
+    f.unitsFor = units_;
+    f.box = box.size();
+    f.font = font();
+    f.valid = true;
+    return f;
+  }
+
   // Digits wd wide and units wu wide, after a gap, centred in the box.
-  void drawDigits(QPainter& p, const QRectF& box, const Fonts& f, double gap, double wd, double wu) {
+  void drawDigits(QPainter& p, const QRectF& box, const Fonts& f, double gap, double wd, double wu,
+                  TextCache& digitTexts, TextCache& unitTexts) {
     const double baseline = box.center().y() + (f.ascent - f.descent) / 2;
     double x = box.center().x() - (wd + gap + wu) / 2;
     p.setPen(toQColor(color_));
     p.setFont(f.digits);
-    digitTexts_.drawAtBaseline(p, QPointF(x, baseline), digits_);
+    digitTexts.drawAtBaseline(p, QPointF(x, baseline), digits_);
     if (units_.isEmpty()) return;
     x += wd + gap;
     p.setFont(f.units);
-    unitTexts_.drawAtBaseline(p, QPointF(x, baseline), units_);
+    unitTexts.drawAtBaseline(p, QPointF(x, baseline), units_);
   }
 
   Fonts fonts_;
@@ -275,6 +296,10 @@ class ReadoutWidget : public TextWidget {
   bool measured_ = false;
   // Each text is laid out once: a reading's digits come back again and again.
   TextCache digitTexts_, unitTexts_;
+  // The shrunk texts have caches of their own: a cache starts afresh
+  // whenever its font changes, and the full font measures every paint.
+  Fitted fitted_;
+  TextCache smallDigitTexts_, smallUnitTexts_;
   QString digits_, units_;
   OleColor color_ = 0;
 };

@@ -100,10 +100,8 @@ struct ScreenWindow::Build : ViewHost {
   std::unique_ptr<KeyPreview> keys;
   // In creation order; a control's observer slot is the index of its entry.
   std::vector<std::unique_ptr<Entry>> entries;
-  // The entries changed since the last flush, and the list a flush works
-  // through: the two swap, so neither allocates once grown.
+  // The entries changed since the last flush.
   std::vector<Entry*> dirty;
-  std::vector<Entry*> flushing;
   std::vector<MenuBinding> menus;
   // What was last applied of the screen itself.
   std::string caption;
@@ -183,7 +181,6 @@ void ScreenWindow::build() {
   b.layout->setSpacing(0);
   b.client = new ClientWidget(top);
   b.client->setObjectName(QStringLiteral("client"));
-  b.client->setAutoFillBackground(true);
   b.layout->addWidget(b.client);
 
   // The menu bar: top-level entries with entries of their own drop down, the
@@ -352,14 +349,11 @@ void ScreenWindow::flush() {
   // A refresh may set off changes (and flushes) of its own: they go to the
   // dirty list while this one works through its own.
   std::vector<Entry*> pending;
-  pending.swap(gen->flushing);
   pending.swap(gen->dirty);
   for (Entry* e : pending) {
     if (build_.get() != gen) return;  // torn down by what a refresh set off
     apply(*e);
   }
-  pending.clear();
-  if (gen->flushing.empty()) gen->flushing.swap(pending);
 }
 
 void ScreenWindow::applyMenus() {

@@ -140,43 +140,48 @@ class TapeWidget : public GaugeWidget {
     p.setPen(ink);
     // Labels end a little left of the ticks and are drawn whole or not at all.
     const double room = l.ticks - 3;
-    fitLabels(p, g, room);
-    for (const Graduation& m : g.marks) {
-      if (m.label.empty()) continue;
-      const QString s = toQString(m.label);
-      if (labels_.size(s, p.font()).width() <= room) labels_.drawRightAligned(p, room, yOf(m.value), s);
+    shown_.clear();
+    for (const Graduation& m : g.marks)
+      if (!m.label.empty()) shown_.push_back({toQString(m.label), yOf(m.value), 0});
+    if (fitLabels(p, room)) {
+      for (const ShownLabel& s : shown_)
+        if (labels_.size(s.text, p.font()).width() <= room) labels_.drawRightAligned(p, room, s.y, s.text);
+    } else {
+      // In the labels' own font: as they were measured.
+      for (const ShownLabel& s : shown_)
+        if (s.width <= room) widths_.drawRightAligned(p, room, s.y, s.text);
     }
   }
 
   // Labels wider than the room left of the ticks (an altitude of six digits
   // on a narrow tape) are drawn in a smaller font, the same for all of them,
   // so that none is cut at the tape's side. The font fitted to the widest
-  // label is kept while that label and the room stay as they are.
-  void fitLabels(QPainter& p, const Graduations& g, double room) {
+  // label is kept while that label and the room stay as they are. Measures
+  // each label in the labels' own font; true when it set the smaller font.
+  bool fitLabels(QPainter& p, double room) {
     const QFont full = p.font();
-    QString widest;
+    const QString* widest = nullptr;
     double widestWidth = 0;
-    for (const Graduation& m : g.marks) {
-      if (m.label.empty()) continue;
-      const QString s = toQString(m.label);
-      const double w = widths_.size(s, full).width();
-      if (w > widestWidth) {
-        widest = s;
-        widestWidth = w;
+    for (ShownLabel& s : shown_) {
+      s.width = widths_.size(s.text, full).width();
+      if (s.width > widestWidth) {
+        widest = &s.text;
+        widestWidth = s.width;
       }
     }
-    if (widestWidth <= room || room < 1) return;
-    if (widest != fittedFor_ || room != fittedRoom_ || full != fittedFull_) {
-      fittedFor_ = widest;
+    if (widestWidth <= room || room < 1) return false;
+    if (*widest != fittedFor_ || room != fittedRoom_ || full != fittedFull_) {
+      fittedFor_ = *widest;
       fittedRoom_ = room;
       fittedFull_ = full;
       // Glyph widths do not scale exactly with the size: each size tried is
       // measured.
       int pixels = static_cast<int>(std::floor(full.pixelSize() * room / widestWidth));
-      while (pixels > 1 && labels_.size(widest, pixelFont(full, pixels)).width() > room) --pixels;
+      while (pixels > 1 && labels_.size(*widest, pixelFont(full, pixels)).width() > room) --pixels;
       fitted_ = pixelFont(full, pixels);
     }
     p.setFont(fitted_);
+    return true;
   }
 
   void paintIndex(QPainter& p, const Layout& l, double lo, double hi, bool window) {
@@ -204,9 +209,18 @@ class TapeWidget : public GaugeWidget {
   double min_ = 0, max_ = 100, position_ = 0;
   OleColor pointerColor_ = 0;
   std::vector<QLineF> lines_;
+  // The labels of the marks in view, converted once a paint: each text, its
+  // pixel row and its width in the labels' own font.
+  struct ShownLabel {
+    QString text;
+    double y = 0, width = 0;
+  };
+  std::vector<ShownLabel> shown_;
+  // The labels measured and drawn in the smaller font when they do not fit.
   TextCache labels_;
-  // The labels measured in the labels' own font, and the smaller font fitted
-  // to the widest of them when it is too wide.
+  // The labels measured (and, while they fit, drawn) in the labels' own
+  // font, and the smaller font fitted to the widest of them when it is too
+  // wide.
   TextCache widths_;
   QString fittedFor_;
   double fittedRoom_ = 0;

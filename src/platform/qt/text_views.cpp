@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -91,7 +90,7 @@ class LabelShell : public Clickable<QLabel>, public PaintedItem {
       else if (align & Qt::AlignHCenter)
         x = box.left() + (box.width() - width) / 2;
       p.setPen(QPen(palette().brush(foregroundRole()), p.pen().widthF()));
-      if (texts_.drawNumberAtBaseline(p, QPointF(x, box.top() + QFontMetricsF(font()).ascent()), s)) return;
+      if (texts_.drawNumber(p, QPointF(x, box.top()), s)) return;
     }
     QStyleOption opt;
     opt.initFrom(this);
@@ -274,9 +273,20 @@ class ComboBoxView : public ViewBase<ComboBox, QComboBox> {
 
 }  // namespace
 
-const ViewMaker makeLabelView = makeView<LabelView, Label>;
-const ViewMaker makeLineEditView = makeView<LineEditView, TextBox>;
-const ViewMaker makePlainTextView = makeView<PlainTextView, TextBox>;
-const ViewMaker makeComboBoxView = makeView<ComboBoxView, ComboBox>;
+std::unique_ptr<ControlView> makeLabelView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<LabelView, Label>(model, parent, host);
+}
+
+std::unique_ptr<ControlView> makeLineEditView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<LineEditView, TextBox>(model, parent, host);
+}
+
+std::unique_ptr<ControlView> makePlainTextView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<PlainTextView, TextBox>(model, parent, host);
+}
+
+std::unique_ptr<ControlView> makeComboBoxView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<ComboBoxView, ComboBox>(model, parent, host);
+}
 
 }  // namespace platform::qt

@@ -79,7 +79,12 @@ class ProgressBarView : public ViewBase<ProgressBar, QProgressBar> {
 
 }  // namespace
 
-const ViewMaker makeSliderView = makeView<SliderView, Slider>;
-const ViewMaker makeProgressBarView = makeView<ProgressBarView, ProgressBar>;
+std::unique_ptr<ControlView> makeSliderView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<SliderView, Slider>(model, parent, host);
+}
+
+std::unique_ptr<ControlView> makeProgressBarView(Control& model, QWidget* parent, ViewHost& host) {
+  return makeView<ProgressBarView, ProgressBar>(model, parent, host);
+}
 
 }  // namespace platform::qt
