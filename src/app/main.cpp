@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/failure_log.h"
 #include "platform/number_reading.h"
+#include "platform/paths.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/loop_stats.h"
 #include "platform/qt/message_boxes.h"
@@ -103,7 +104,8 @@ void installStartHooks(App& app) {
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Talbren Ruvove Zavi Zaredido"));
+  QApplication::setApplicationName(QString::fromUtf8(
+      platform::kApplicationName.data(), static_cast<qsizetype>(platform::kApplicationName.size())));
   // Hiding the last window (to the tray, or while switching screens) must not
   // end the program; only the shell's shut-down does.
   QApplication::setQuitOnLastWindowClosed(false);

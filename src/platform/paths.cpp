@@ -90,6 +90,19 @@ std::string homeFolder() {
   return "/";
 }
 
+std::string userDataFolder() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    base = xdg;
+  } else {
+    base = homeFolder();
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    base += "/.local/share";
+  }
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base + "/" + std::string(kApplicationName);
+}
+
 std::string parentFolder(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";

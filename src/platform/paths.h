@@ -30,6 +30,13 @@ PathParts splitPath(std::string_view path);
 std::string programFolder();
 // The user's home folder (HOME), used for drive-letter paths.
 std::string homeFolder();
+// The program's name as the desktop knows it (the application name).
+inline constexpr std::string_view kApplicationName = "Talbren Ruvove Zavi Zaredido";
+// The user's data folder of the program, where the desktop keeps an
+// application's own data, as the toolkit reckons it:
+// "$XDG_DATA_HOME/<application name>", or "<home>/.local/share/<application
+// name>" where XDG_DATA_HOME is not set. It may not exist yet.
+std::string userDataFolder();
 // The folder of a native path: "." for a bare name, "/" for an entry of the
 // root.
 std::string parentFolder(const std::string& path);

@@ -210,6 +210,8 @@ void ProgramRun::startProgram(const Environment& extra) {
   Environment env{{"QT_QPA_PLATFORM", "offscreen"},
                   {"XDG_RUNTIME_DIR", path("xdg")},
                   {"HOME", path("home")},
+                  // The user's data folder: data/<application name>.
+                  {"XDG_DATA_HOME", path("data")},
                   {"TALBREN_PROGRAM_DIR", path("prog")},
                   {"TALBREN_PORTS_DIR", path("ports")},
                   {"TALBREN_SCREEN_LOG", path("screens.log")},

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 
+#include "platform/paths.h"
+
 namespace {
 
 // The offscreen platform reports what it cannot do with windows on every
@@ -30,7 +32,8 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   defaultHandler = qInstallMessageHandler(quietHandler);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Talbren Ruvove Zavi Zaredido"));
+  QApplication::setApplicationName(QString::fromUtf8(
+      platform::kApplicationName.data(), static_cast<qsizetype>(platform::kApplicationName.size())));
   QApplication::setQuitOnLastWindowClosed(false);
   return RUN_ALL_TESTS();
 }

@@ -18,11 +18,13 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPalette>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include "gui/gui_fixture.h"
+#include "platform/paths.h"
 #include "platform/qt/control_view.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/loop_stats.h"
@@ -45,6 +47,26 @@ std::string readFile(const QString& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// The program's own reckoning of the user's data folder is the toolkit's
+// application data location, with XDG_DATA_HOME set (as a relative path too) or not.
+TEST(QtPaths, UserDataFolderIsTheApplicationDataLocation) {
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  for (const char* xdg : {"/tmp/talbren-xdg-data", "", "relative/data"}) {
+    if (*xdg)
+      ::setenv("XDG_DATA_HOME", xdg, 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(userDataFolder(),
+              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString())
+        << "XDG_DATA_HOME=" << xdg;
+  }
+  if (old)
+    ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST(QtColors, OleColoursAndSystemColours) {

@@ -140,21 +140,33 @@ TempDir::~TempDir() {
 // ---- AppTest
 
 namespace {
-std::string getenvOr(const char* name) {
-  const char* v = ::getenv(name);
-  return v ? v : "";
-}
-void restoreEnv(const char* name, const std::string& value) {
-  if (value.empty())
-    ::unsetenv(name);
+void saveAndSet(std::vector<std::pair<std::string, std::optional<std::string>>>& saved, const char* name,
+                const char* value) {
+  const char* old = ::getenv(name);
+  saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+  if (value)
+    ::setenv(name, value, 1);
   else
-    ::setenv(name, value.c_str(), 1);
+    ::unsetenv(name);
 }
 }  // namespace
 
-AppTest::AppTest() : oldProgramDir_(getenvOr("TALBREN_PROGRAM_DIR")), oldHome_(getenvOr("HOME")) {
-  ::setenv("TALBREN_PROGRAM_DIR", programDir.path().c_str(), 1);
-  ::setenv("HOME", homeDir.path().c_str(), 1);
+ProgramEnvironment::ProgramEnvironment(const std::string& programFolder, const std::string& home) {
+  saveAndSet(saved_, "TALBREN_PROGRAM_DIR", programFolder.c_str());
+  saveAndSet(saved_, "HOME", home.c_str());
+  saveAndSet(saved_, "XDG_DATA_HOME", nullptr);
+}
+
+ProgramEnvironment::~ProgramEnvironment() {
+  for (const auto& [name, value] : saved_) {
+    if (value)
+      ::setenv(name.c_str(), value->c_str(), 1);
+    else
+      ::unsetenv(name.c_str());
+  }
+}
+
+AppTest::AppTest() {
   platform::setEventErrorSink([this](const char* what, const std::string& message) {
     escapes_.push_back(std::string(what) + ": " + message);
   });
@@ -164,8 +176,6 @@ AppTest::AppTest() : oldProgramDir_(getenvOr("TALBREN_PROGRAM_DIR")), oldHome_(g
 AppTest::~AppTest() {
   app.reset();
   platform::setEventErrorSink(nullptr);
-  restoreEnv("TALBREN_PROGRAM_DIR", oldProgramDir_);
-  restoreEnv("HOME", oldHome_);
 }
 
 void AppTest::TearDown() {
@@ -198,10 +208,7 @@ std::string configuration(const Elements& elements) {
   return text;
 }
 
-HeadlessProgram::HeadlessProgram(const Elements& elements)
-    : oldProgramDir_(getenvOr("TALBREN_PROGRAM_DIR")), oldHome_(getenvOr("HOME")) {
-  ::setenv("TALBREN_PROGRAM_DIR", programDir_.path().c_str(), 1);
-  ::setenv("HOME", homeDir_.path().c_str(), 1);
+HeadlessProgram::HeadlessProgram(const Elements& elements) {
   Elements all = elements;
   all.emplace_back("DIRECTORY", recorderFolder());
   writeFile(programDir_.file(config::kConfigurationFileName), configuration(all));
@@ -219,8 +226,6 @@ HeadlessProgram::HeadlessProgram(const Elements& elements)
 HeadlessProgram::~HeadlessProgram() {
   app_.reset();
   platform::setEventErrorSink(nullptr);
-  restoreEnv("TALBREN_PROGRAM_DIR", oldProgramDir_);
-  restoreEnv("HOME", oldHome_);
 }
 
 std::vector<std::string> HeadlessProgram::takeEscapes() {

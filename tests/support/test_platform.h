@@ -170,6 +170,20 @@ class TempDir {
   std::string path_;
 };
 
+// Points the program folder and the home folder at the given folders for as
+// long as it lives, and takes XDG_DATA_HOME away, so that the user's data
+// folder lies in the home folder too; puts back what was there.
+class ProgramEnvironment {
+ public:
+  ProgramEnvironment(const std::string& programFolder, const std::string& home);
+  ~ProgramEnvironment();
+  ProgramEnvironment(const ProgramEnvironment&) = delete;
+  ProgramEnvironment& operator=(const ProgramEnvironment&) = delete;
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 struct TestPlatform {
   platform::VirtualScheduler scheduler;
   VirtualClock clock{scheduler};
@@ -197,8 +211,8 @@ class AppTest : public ::testing::Test {
   std::unique_ptr<App> app;
 
  private:
+  ProgramEnvironment environment_{programDir.path(), homeDir.path()};
   std::vector<std::string> escapes_;
-  std::string oldProgramDir_, oldHome_;
 };
 
 // Configuration elements: name and value, set over the golden default
@@ -232,7 +246,7 @@ class HeadlessProgram {
  private:
   TempDir programDir_;
   TempDir homeDir_;
-  std::string oldProgramDir_, oldHome_;
+  ProgramEnvironment environment_{programDir_.path(), homeDir_.path()};
   std::vector<std::string> escapes_;
   std::unique_ptr<TestPlatform> platform_;
   std::unique_ptr<App> app_;
