@@ -35,6 +35,13 @@ inline constexpr std::string_view kGrandRapidsNote =
 // record line begins with the computer's time instead.
 inline constexpr std::string_view kHeaderLineStart = "COMPUTER TIME\t";
 
+// The units word each record and each exported row names its unit set by:
+// metres a second, kilometres an hour, knots and miles an hour.
+inline constexpr std::string_view kUnitsMetres = "MPS/METERS";
+inline constexpr std::string_view kUnitsKilometres = "KPH/METERS";
+inline constexpr std::string_view kUnitsKnots = "KNOTS/FEET";
+inline constexpr std::string_view kUnitsMiles = "MPH/FEET";
+
 // How many bytes of a file tell whether it begins as a record file or an
 // export: the Grand Rapids note, its line end and the first two titles.
 inline constexpr std::size_t kHeadingBytes = kGrandRapidsNote.size() + 2 + 32;

@@ -113,11 +113,11 @@ std::string RecordFile::recordFilePath() const {
 
 std::string RecordFile::unitsWord() {
   settings::Form2& f2 = app_.form2();
-  std::string word = "MPS/METERS";
-  if (f2.UnitKiloMeters.value()) word = "KPH/METERS";
-  if (f2.UnitsKnots.value()) word = "KNOTS/FEET";
-  if (f2.UnitMiles.value()) word = "MPH/FEET";
-  return word;
+  std::string_view word = columns::kUnitsMetres;
+  if (f2.UnitKiloMeters.value()) word = columns::kUnitsKilometres;
+  if (f2.UnitsKnots.value()) word = columns::kUnitsKnots;
+  if (f2.UnitMiles.value()) word = columns::kUnitsMiles;
+  return std::string(word);
 }
 
 bool RecordFile::bufferedInterval() {
