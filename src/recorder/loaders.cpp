@@ -160,8 +160,9 @@ void DataFileLoaders::load(const LoaderControls& c) {
     app_.FileLine.clear();
     app_.LoadedRecordCount = 0;
     store.open(path);
-    // A record file or an export holds decoded values: played as port data
-    // it would show nonsense as if it were good.
+    // A record file (a new day's one too, which begins with records) or an
+    // export holds decoded values: played as port data it would show
+    // nonsense as if it were good.
     recordFile = columns::beginsAsRecordsOrExport(store.head(columns::kHeadingBytes));
     // Only a lower-case "csv" marks a Dynon CSV file; any other file is read
     // line by line.

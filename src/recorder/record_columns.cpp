@@ -1,9 +1,12 @@
 #include "recorder/record_columns.h"
 
+#include <algorithm>
+
 #include "platform/number_format.h"
 #include "screens/form4.h"
 #include "screens/form5.h"
 #include "shell/form1.h"
+#include "shell/supervisor.h"
 
 namespace recorder::columns {
 
@@ -107,7 +110,40 @@ void appendEFISFields(std::string& line, const SharedState& a) {
   field(line, formatNumber(a.EFISAOA, "#0"));
 }
 
+namespace {
+
+// The clock text that the supervisor shows and every record begins with.
+static_assert(std::string_view(shell::Supervisor::kClockPattern) == "hhMm:Ss",
+              "a record's time is read as hhmm:ss");
+
+// Two digits read as a number below `limit`.
+bool twoDigitsBelow(std::string_view digits, int limit) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  return digit(digits[0]) && digit(digits[1]) && (digits[0] - '0') * 10 + (digits[1] - '0') < limit;
+}
+
+// A time of day as the computer's clock gives it: 0000:00 to 2359:59.
+bool isClockText(std::string_view text) {
+  return text.size() == kClockTextBytes && twoDigitsBelow(text.substr(0, 2), 24) &&
+         twoDigitsBelow(text.substr(2, 2), 60) && text[4] == ':' && twoDigitsBelow(text.substr(5, 2), 60);
+}
+
+// Whether a line begins as a record line: its time and units word, each with
+// its TAB.
+bool beginsAsRecord(std::string_view line) {
+  if (line.size() <= kClockTextBytes || !isClockText(line.substr(0, kClockTextBytes)) ||
+      line[kClockTextBytes] != '\t')
+    return false;
+  line.remove_prefix(kClockTextBytes + 1);
+  return std::ranges::any_of(kUnitsWords, [line](std::string_view word) {
+    return line.starts_with(word) && line.substr(word.size()).starts_with('\t');
+  });
+}
+
+}  // namespace
+
 bool beginsAsRecordsOrExport(std::string_view head) {
+  if (head.starts_with(kByteOrderMark)) head.remove_prefix(kByteOrderMark.size());
   if (head.starts_with(kGrandRapidsNote)) {
     head.remove_prefix(kGrandRapidsNote.size());
     // The note's line end: CR LF as written, or a lone CR or LF.
@@ -119,8 +155,9 @@ bool beginsAsRecordsOrExport(std::string_view head) {
       return false;
   }
   // The export's header line is the record file's without its first title.
-  if (head.starts_with(kHeaderLineStart)) head.remove_prefix(kHeaderLineStart.size());
-  return head.starts_with("UNITS\t");
+  if (head.starts_with(kHeaderLineStart))
+    return head.substr(kHeaderLineStart.size()).starts_with(kUnitsTitleStart);
+  return head.starts_with(kUnitsTitleStart) || beginsAsRecord(head);
 }
 
 }  // namespace recorder::columns

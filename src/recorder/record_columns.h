@@ -6,6 +6,7 @@
 // record_columns.cpp, and a file that reads captions through them includes
 // the screens it reads.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -34,6 +35,9 @@ inline constexpr std::string_view kGrandRapidsNote =
 // How the record file's header line begins: its first title and TAB. A
 // record line begins with the computer's time instead.
 inline constexpr std::string_view kHeaderLineStart = "COMPUTER TIME\t";
+// How the export's header line begins, and the record file's after its
+// first title.
+inline constexpr std::string_view kUnitsTitleStart = "UNITS\t";
 
 // The units word each record and each exported row names its unit set by:
 // metres a second, kilometres an hour, knots and miles an hour.
@@ -41,16 +45,35 @@ inline constexpr std::string_view kUnitsMetres = "MPS/METERS";
 inline constexpr std::string_view kUnitsKilometres = "KPH/METERS";
 inline constexpr std::string_view kUnitsKnots = "KNOTS/FEET";
 inline constexpr std::string_view kUnitsMiles = "MPH/FEET";
+inline constexpr std::array<std::string_view, 4> kUnitsWords{kUnitsMetres, kUnitsKilometres, kUnitsKnots,
+                                                             kUnitsMiles};
+
+// The computer's time as a record carries it: hours and minutes, a colon,
+// seconds ("1405:09").
+inline constexpr std::size_t kClockTextBytes = 7;
+
+// What a text editor may put in front of a file saved as UTF-8.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // How many bytes of a file tell whether it begins as a record file or an
-// export: the Grand Rapids note, its line end and the first two titles.
-inline constexpr std::size_t kHeadingBytes = kGrandRapidsNote.size() + 2 + 32;
+// export: a byte-order mark, the Grand Rapids note and its line end, then
+// the longer of the two titles of the record file's header line and a
+// record's time and units word, each with its TAB.
+inline constexpr std::size_t kHeadingBytes = [] {
+  std::size_t longestWord = 0;
+  for (std::string_view w : kUnitsWords) longestWord = std::max(longestWord, w.size());
+  const std::size_t header = kHeaderLineStart.size() + kUnitsTitleStart.size();
+  const std::size_t record = kClockTextBytes + 1 + longestWord + 1;
+  return kByteOrderMark.size() + kGrandRapidsNote.size() + 2 + std::max(header, record);
+}();
 
 // Whether a file's first bytes are those of a record file or an export of
-// this program: after the Grand Rapids note line that either may begin
-// with, the record file's header line ("COMPUTER TIME", "UNITS", ...) or the
-// export's ("UNITS", ...). Such a file holds decoded values, not the data of
-// a port.
+// this program. After a byte-order mark and the Grand Rapids note line that
+// either may begin with, the first line is the record file's header line
+// ("COMPUTER TIME", "UNITS", ...), the export's ("UNITS", ...), or a record
+// line, as a new day's record file begins: the computer's time as the
+// recorder writes it, then a units word, each with its TAB. Such a file
+// holds decoded values, not the data of a port.
 bool beginsAsRecordsOrExport(std::string_view head);
 
 // A label copied unchanged into a record, with its column title.

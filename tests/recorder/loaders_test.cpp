@@ -8,12 +8,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/paths.h"
 #include "recorder/playback.h"
+#include "recorder/record_columns.h"
 #include "recorder/recorder_fixture.h"
 #include "support/large_files.h"
 #include "support/record_reading.h"
@@ -409,35 +412,81 @@ class DeviceFiles : public LoaderShown {
     // The engine player goes with the engine file.
     EXPECT_EQ(f4().FILE_OPS.visible(), f2().EMS_FILE.value());
   }
+
+  // The record files the recorder writes from 23:59:50 of 19 October 2008
+  // until past midnight, every device assigned: the day's file under its
+  // header, and the new day's file, which begins with records.
+  struct Days {
+    std::string first;
+    std::string next;
+  };
+  Days recordAcrossMidnight() {
+    platform.clock.setNow({2008, 10, 19, 23, 59, 50, 100});
+    f1().GPSCommPort.setCaption("COM1");
+    f1().EFISCommPort.setCaption("COM2");
+    f1().EMSCommPort.setCaption("COM3");
+    f2().EMSDYNON.setValue(true);
+    f2().IntervalHalfSecond.setValue(true);
+    f1().DisplayUpdateTimer.setInterval(250);
+    app->NewFilePending = true;
+    f1().RecorderStartStopButton.click();
+    // 80 ticks of the record clock, 20 seconds.
+    platform.scheduler.advance(20000);
+    f1().RecorderStartStopButton.click();
+    return {testsupport::readFile(platform::joinPath(folder, "TBRC_101908.TXT")),
+            testsupport::readFile(platform::joinPath(folder, "TBRC_102008.TXT"))};
+  }
 };
+
+// What a text editor may put in front of a file it saves as UTF-8.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string testData(std::string_view file) {
+  return testsupport::readFile(std::string(TALBREN_TEST_DATA_DIR) + "/" + std::string(file));
+}
 
 // The program's own record files and exports hold decoded values, not what a
 // port delivered: chosen as the playback file of either device they are
-// refused, however they are named. Captures and a Dynon CSV log still load.
+// refused, however they are named, also the new day's record file, which
+// begins with records, and a file an editor saved with a byte-order mark.
+// Captures and a Dynon CSV log still load.
 TEST_F(DeviceFiles, RecordFilesAndExportsAreRefusedAsPlaybackFiles) {
+  const Days days = recordAcrossMidnight();
+  ASSERT_TRUE(days.first.starts_with("COMPUTER TIME\t")) << days.first.substr(0, 40);
+  ASSERT_TRUE(days.next.starts_with("0000:00\t")) << days.next.substr(0, 40);
   struct Case {
     const char* name;
-    const char* source;  // under the test data folder
+    std::string bytes;
     const char* as;
     bool refused;
   };
   const std::vector<Case> cases = {
-      {"a record file", "efis/flight.knots.TXT", "TBRC_101908.TXT", true},
-      {"a record file after the Grand Rapids note", "grand_rapids/gr4000_fefffe.metres.TXT",
+      {"a record file", testData("efis/flight.knots.TXT"), "TBRC_101908.TXT", true},
+      {"a record file after the Grand Rapids note", testData("grand_rapids/gr4000_fefffe.metres.TXT"),
        "TBRC_101908.TXT", true},
-      {"an engine record file", "dynon/text.metres.TXT", "TBRC_102612.DAT", true},
-      {"an export", "export/efis_knots.txt", "TBRC_TBRC_EFIS_101908_14", true},
-      {"an export after the Grand Rapids note", "export/efis_grand_rapids.txt",
+      {"an engine record file", testData("dynon/text.metres.TXT"), "TBRC_102612.DAT", true},
+      {"the recorder's file of the day", days.first, "TBRC_101908.TXT", true},
+      {"the recorder's file of the new day", days.next, "TBRC_102008.TXT", true},
+      {"a record file with a byte-order mark",
+       std::string(kByteOrderMark) + testData("efis/flight.knots.TXT"), "TBRC_101908.TXT", true},
+      {"a new day's record file with a byte-order mark", std::string(kByteOrderMark) + days.next,
+       "TBRC_102008.TXT", true},
+      // The longest beginning the loader reads to tell one.
+      {"a byte-order mark and the Grand Rapids note",
+       std::string(kByteOrderMark) + testData("grand_rapids/gr4000_fefffe.metres.TXT"), "TBRC_101908.TXT",
+       true},
+      {"an export", testData("export/efis_knots.txt"), "TBRC_TBRC_EFIS_101908_14", true},
+      {"an export after the Grand Rapids note", testData("export/efis_grand_rapids.txt"),
        "TBRC_TBRC_EFIS_101908_14.txt", true},
-      {"an engine export named csv", "export/dynon_csv.txt", "TBRC_log.csv", true},
-      {"an EFIS capture", "efis/flight.EFIS.DAT", "TBRC_EFIS_101908_14.DAT", false},
-      {"an engine capture", "dynon/text.EMS.DAT", "TBRC_EMS_101908_14.DAT", false},
-      {"a Dynon CSV log", "dynon/log.csv", "log.csv", false},
+      {"an engine export named csv", testData("export/dynon_csv.txt"), "TBRC_log.csv", true},
+      {"an EFIS capture", testData("efis/flight.EFIS.DAT"), "TBRC_EFIS_101908_14.DAT", false},
+      {"an engine capture", testData("dynon/text.EMS.DAT"), "TBRC_EMS_101908_14.DAT", false},
+      {"a Dynon CSV log", testData("dynon/log.csv"), "log.csv", false},
   };
   int beeps = 0;
   for (const Case& c : cases) {
-    const std::string bytes = testsupport::readFile(std::string(TALBREN_TEST_DATA_DIR) + "/" + c.source);
-    ASSERT_FALSE(bytes.empty()) << c.source;
+    const std::string& bytes = c.bytes;
+    ASSERT_FALSE(bytes.empty()) << c.name;
     const std::string path = write(c.as, bytes);
     const bool csv = std::string_view(c.as).ends_with(".csv");
     const auto records = static_cast<std::int32_t>(csv ? testsupport::csvColumnByTheRule(bytes).records.size()
@@ -455,6 +504,62 @@ TEST_F(DeviceFiles, RecordFilesAndExportsAreRefusedAsPlaybackFiles) {
         expectLoaded(efisDevice, path, c.as, records);
       }
     }
+  }
+}
+
+// The first line start of `bytes` at which the rule that tells a record file
+// or an export gives `matches` (npos: none); a line begins after CR LF, a
+// lone CR or a lone LF.
+std::size_t firstLineWhere(std::string_view bytes, bool matches) {
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const bool lineStart = at == 0 || bytes[at - 1] == '\n' || (bytes[at - 1] == '\r' && bytes[at] != '\n');
+    if (lineStart && recorder::columns::beginsAsRecordsOrExport(bytes.substr(at)) == matches) return at;
+  }
+  return std::string_view::npos;
+}
+
+// What a file of the test data is, by its name: a capture (or Dynon CSV
+// log), a record file or an export; empty for anything else.
+std::string kindOf(const std::filesystem::path& path) {
+  const std::string ext = path.extension().string();
+  if (ext == ".DAT" || ext == ".bytes" || ext == ".csv") return "capture or CSV log";
+  if (ext == ".TXT") return "record file";
+  if (path.parent_path().filename() == "export") return "export";
+  return "";
+}
+
+// The rule that tells the program's own files by their first bytes, over
+// every file of the test data. No capture of any device and no Dynon CSV log
+// matches, from whatever line it begins (an hourly capture file begins
+// where the hour found the stream). Every record file the recorder wrote
+// matches from each of its lines on (a new day's file begins with a record
+// line), and every record file and export matches behind a byte-order mark
+// too.
+TEST(RecordOrExportRule, TellsRecordFilesAndExportsFromEveryCaptureAndCsvLog) {
+  using recorder::columns::beginsAsRecordsOrExport;
+  // The CSV rows the recorder's tests make, besides the log of the test data.
+  const std::string csv = "Time,\"EMS raw data\",x\r\n1,\"AB" + csvRecord() + "\",y\r\n";
+  EXPECT_EQ(firstLineWhere(csv, true), std::string_view::npos);
+  std::map<std::string, int> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(TALBREN_TEST_DATA_DIR)) {
+    const std::string kind = kindOf(e.path());
+    if (kind.empty()) continue;
+    SCOPED_TRACE(kind + " " + e.path().string());
+    ++files[kind];
+    const std::string bytes = testsupport::readFile(e.path().string());
+    if (kind == "capture or CSV log") {
+      EXPECT_EQ(firstLineWhere(bytes, true), std::string_view::npos);
+      continue;
+    }
+    EXPECT_TRUE(beginsAsRecordsOrExport(bytes));
+    EXPECT_TRUE(beginsAsRecordsOrExport(std::string(kByteOrderMark) + bytes));
+    if (kind == "record file") {
+      EXPECT_EQ(firstLineWhere(bytes, false), std::string_view::npos);
+    }
+  }
+  // The test data hold files of every kind.
+  for (const char* kind : {"capture or CSV log", "record file", "export"}) {
+    EXPECT_GT(files[kind], 0) << kind;
   }
 }
 
