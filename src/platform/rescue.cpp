@@ -34,8 +34,8 @@ std::string rescue(const Unwritten& lines) {
   const std::size_t slash = lines.path.rfind('/');
   const std::string target =
       rescueFolder() + "/" + (slash == std::string::npos ? lines.path : lines.path.substr(slash + 1));
-  const std::string told =
-      counted(lines.count, lines.one, lines.many) + " could not be written to " + lines.path + " (" + lines.why + ")";
+  const std::string told = counted(lines.count, lines.one, lines.many) + " could not be written to " +
+                           lines.path + " (" + lines.why + ")";
   try {
     createFolder(rescueFolder());
     // The heading goes in front only where the rescue file begins with these

@@ -31,10 +31,10 @@ namespace fs = std::filesystem;
 using testsupport::HeadlessProgram;
 
 // The three devices, each captured, recording continuously.
-const testsupport::Elements kThreeDevices{
-    {"EFIS_PORT_NAME", "COM41"},  {"GPS_PORT_NAME", "COM42"},       {"EMS_PORT_NAME", "COM43"},
-    {"EFIS_COMM_CAPTURE", "1"},   {"GPS_COMM_CAPTURE", "1"},        {"EMS_COMM_CAPTURE", "1"},
-    {"SHOW_RECORD_BUTTON", "False"}, {"RECORD_UNITS_KNOTS", "True"}};
+const testsupport::Elements kThreeDevices{{"EFIS_PORT_NAME", "COM41"},     {"GPS_PORT_NAME", "COM42"},
+                                          {"EMS_PORT_NAME", "COM43"},      {"EFIS_COMM_CAPTURE", "1"},
+                                          {"GPS_COMM_CAPTURE", "1"},       {"EMS_COMM_CAPTURE", "1"},
+                                          {"SHOW_RECORD_BUTTON", "False"}, {"RECORD_UNITS_KNOTS", "True"}};
 
 enum class Way { CloseBox, MenuExit, TrayExit, Signal, LostDisplay };
 
@@ -151,7 +151,8 @@ TEST_P(RescueAtTheEnd, WhatTheRecorderFolderCannotTakeIsInTheRescueFileOnceAndIn
   ASSERT_EQ(expected.size(), 4u) << "a record file and three capture files";
 
   ProgramEnd run;
-  run.stream(kRecords, kFailFrom, [&run] { return std::vector<std::string>{run.recorderFolder() + "/"}; }, w.way);
+  run.stream(
+      kRecords, kFailFrom, [&run] { return std::vector<std::string>{run.recorderFolder() + "/"}; }, w.way);
   const std::map<std::string, std::string> own = filesIn(run.recorderFolder());
   const std::map<std::string, std::string> rescued = filesIn(platform::rescueFolder());
   ASSERT_EQ(rescued.size(), 4u);
@@ -171,10 +172,10 @@ TEST_P(RescueAtTheEnd, WhatTheRecorderFolderCannotTakeIsInTheRescueFileOnceAndIn
     const std::string header = recordFile ? whole.substr(0, whole.find('\n') + 1) : "";
     EXPECT_EQ(rescue, header + rest);
     const std::string path = run.recorderFolder() + "/" + name;
-    const std::string what = recordFile ? " records" : " lines of the " + name.substr(5, name.find('_', 5) - 5) +
-                                                           " capture";
-    lines.push_back("shut-down: " + std::to_string(linesIn(rest)) + what + " could not be written to " + path +
-                    " (Device I/o problem); they are in " + platform::rescueFolder() + "/" + name);
+    const std::string what =
+        recordFile ? " records" : " lines of the " + name.substr(5, name.find('_', 5) - 5) + " capture";
+    lines.push_back("shut-down: " + std::to_string(linesIn(rest)) + what + " could not be written to " +
+                    path + " (Device I/o problem); they are in " + platform::rescueFolder() + "/" + name);
   }
   std::sort(run.told.begin(), run.told.end());
   std::sort(lines.begin(), lines.end());
@@ -185,7 +186,8 @@ TEST_P(RescueAtTheEnd, WhatTheRecorderFolderCannotTakeIsInTheRescueFileOnceAndIn
   const std::vector<std::string> boxes = run.boxesSinceTheWayOut();
   if (w.fromWindow) {
     ASSERT_EQ(boxes.size(), 1u);
-    for (const std::string& line : lines) EXPECT_NE(boxes[0].find(line.substr(11)), std::string::npos) << line;
+    for (const std::string& line : lines)
+      EXPECT_NE(boxes[0].find(line.substr(11)), std::string::npos) << line;
   } else {
     EXPECT_TRUE(boxes.empty()) << boxes.front();
   }
@@ -211,7 +213,9 @@ TEST(RescueAtTheEndFails, EachFileTellsHowManyAreLost) {
   ProgramEnd run;
   run.stream(
       kRecords, kFailFrom,
-      [&run] { return std::vector<std::string>{run.recorderFolder() + "/", platform::rescueFolder()}; },
+      [&run] {
+        return std::vector<std::string>{run.recorderFolder() + "/", platform::rescueFolder()};
+      },
       Way::Signal);
   const std::map<std::string, std::string> own = filesIn(run.recorderFolder());
   EXPECT_TRUE(filesIn(platform::rescueFolder()).empty());
@@ -219,8 +223,8 @@ TEST(RescueAtTheEndFails, EachFileTellsHowManyAreLost) {
   for (const auto& [name, whole] : expected) {
     const std::string mine = own.count(name) ? own.at(name) : "";
     const bool recordFile = name.ends_with(".TXT");
-    const std::string what = recordFile ? " records" : " lines of the " + name.substr(5, name.find('_', 5) - 5) +
-                                                           " capture";
+    const std::string what =
+        recordFile ? " records" : " lines of the " + name.substr(5, name.find('_', 5) - 5) + " capture";
     lines.push_back("shut-down: " + std::to_string(linesIn(whole) - linesIn(mine)) + what +
                     " could not be written to " + run.recorderFolder() + "/" + name +
                     " (Device I/o problem) and are lost: " + platform::rescueFolder() + "/" + name +
