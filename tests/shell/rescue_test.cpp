@@ -74,6 +74,27 @@ std::map<std::string, std::string> filesIn(const std::string& folder) {
   return files;
 }
 
+// The line that tells of `count` records or lines meant for the file `name`
+// of `folder`, which writes failed with an I/O error, then `ending`.
+std::string toldLine(std::size_t count, const std::string& folder, const std::string& name,
+                     const std::string& ending) {
+  std::string line = "shut-down: " + std::to_string(count);
+  if (name.ends_with(".TXT")) {
+    line += " records";
+  } else {
+    line += " lines of the ";
+    line += name.substr(5, name.find('_', 5) - 5);
+    line += " capture";
+  }
+  line += " could not be written to ";
+  line += folder;
+  line += '/';
+  line += name;
+  line += " (Device I/o problem)";
+  line += ending;
+  return line;
+}
+
 std::size_t linesIn(const std::string& text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
@@ -171,11 +192,8 @@ TEST_P(RescueAtTheEnd, WhatTheRecorderFolderCannotTakeIsInTheRescueFileOnceAndIn
     // records it holds.
     const std::string header = recordFile ? whole.substr(0, whole.find('\n') + 1) : "";
     EXPECT_EQ(rescue, header + rest);
-    const std::string path = run.recorderFolder() + "/" + name;
-    const std::string what =
-        recordFile ? " records" : " lines of the " + name.substr(5, name.find('_', 5) - 5) + " capture";
-    lines.push_back("shut-down: " + std::to_string(linesIn(rest)) + what + " could not be written to " +
-                    path + " (Device I/o problem); they are in " + platform::rescueFolder() + "/" + name);
+    lines.push_back(toldLine(linesIn(rest), run.recorderFolder(), name,
+                             "; they are in " + platform::rescueFolder() + "/" + name));
   }
   std::sort(run.told.begin(), run.told.end());
   std::sort(lines.begin(), lines.end());
@@ -222,13 +240,9 @@ TEST(RescueAtTheEndFails, EachFileTellsHowManyAreLost) {
   std::vector<std::string> lines;
   for (const auto& [name, whole] : expected) {
     const std::string mine = own.count(name) ? own.at(name) : "";
-    const bool recordFile = name.ends_with(".TXT");
-    const std::string what =
-        recordFile ? " records" : " lines of the " + name.substr(5, name.find('_', 5) - 5) + " capture";
-    lines.push_back("shut-down: " + std::to_string(linesIn(whole) - linesIn(mine)) + what +
-                    " could not be written to " + run.recorderFolder() + "/" + name +
-                    " (Device I/o problem) and are lost: " + platform::rescueFolder() + "/" + name +
-                    " could not be written either (Device I/o problem)");
+    lines.push_back(toldLine(linesIn(whole) - linesIn(mine), run.recorderFolder(), name,
+                             " and are lost: " + platform::rescueFolder() + "/" + name +
+                                 " could not be written either (Device I/o problem)"));
   }
   std::sort(run.told.begin(), run.told.end());
   std::sort(lines.begin(), lines.end());
