@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <QApplication>
+#include <QTimer>
 
 #include "app/app.h"
 #include "platform/controls.h"
@@ -100,6 +101,21 @@ void installStartHooks(App& app) {
   }
 }
 
+// TALBREN_CLOSE_WHEN=<file>: once that file exists, the main window is
+// closed as its close box closes it, so a test can end the program the way a
+// user does. Looked for every 100 ms.
+void installCloseHook(App& app, QObject& owner) {
+  const char* file = std::getenv("TALBREN_CLOSE_WHEN");
+  if (!file || !*file) return;
+  auto* timer = new QTimer(&owner);
+  QObject::connect(timer, &QTimer::timeout, timer, [&app, timer, path = std::string(file)] {
+    if (::access(path.c_str(), F_OK) != 0) return;
+    timer->stop();
+    platform::runEvent([&app] { app.form1().requestClose(); }, "close hook");
+  });
+  timer->start(100);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +152,7 @@ int main(int argc, char** argv) {
   // Test hooks, each active only when its variable is set.
   platform::Timer& startupDelay = app.form1().StartupDelay;
   installStartHooks(app);
+  installCloseHook(app, qapp);
   // TALBREN_LOOP_STATS=<file> measures how long the running event loop is
   // ever held up (platform/qt/loop_stats.h), from the end of the start
   // sequence on: the start-up delay has ticked and its handler has returned.

@@ -1,10 +1,13 @@
 #include "devices/capture.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "platform/datetime.h"
 #include "platform/file_errors.h"
 #include "platform/number_format.h"
 #include "platform/paths.h"
+#include "platform/rescue.h"
 #include "shell/form1.h"
 
 namespace devices {
@@ -52,6 +55,42 @@ void CaptureWriter::flush() {
   }
   if (!held_.empty()) writeHeld(fileName());
   tellDropped();
+}
+
+void CaptureWriter::flushAtEnd(std::vector<std::string>& told) {
+  if (counter_ != 0) {
+    counter_ = 0;
+    held_.add(pending_);
+    pending_.clear();
+  }
+  const std::string path = platform::joinPath(app_.form1().RecorderFolderName.caption(), fileName());
+  const std::string one = "line of the " + device_ + " capture";
+  const std::string many = "lines of the " + device_ + " capture";
+  if (!held_.empty()) {
+    platform::Unwritten lines;
+    lines.path = path;
+    if (app_.RecorderFolderPending) {
+      // Start-up never put the recorder folder in place.
+      lines.why = "the recorder folder was not in place yet";
+    } else {
+      try {
+        platform::appendCreatingFolder(path, held_);
+      } catch (const platform::RunError& e) {
+        lines.why = platform::failureReason(e.number());
+      }
+    }
+    if (!held_.empty()) {
+      lines.text = held_.take();
+      lines.count = static_cast<std::size_t>(std::count(lines.text.begin(), lines.text.end(), '\n'));
+      lines.one = one;
+      lines.many = many;
+      told.push_back(platform::rescue(lines));
+    }
+  }
+  if (dropped_ > 0) {
+    told.push_back(platform::givenUpLine(dropped_, one, many, droppedPath_, "dropped"));
+    dropped_ = 0;
+  }
 }
 
 void CaptureWriter::writeHeld(const std::string& name) {

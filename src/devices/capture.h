@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/appending.h"
 #include "platform/services.h"
@@ -27,6 +28,12 @@ class CaptureWriter {
   void capture(std::string_view line);
   // Writes the lines still pending (shut-down), into the file of this hour.
   void flush();
+  // The program's last write, on its way out: as flush(), but what cannot
+  // reach its file goes to the file of the same name in the rescue folder.
+  // Shows no box: adds to `told` one line for those lines (where they are
+  // now, or that they are lost) and one for the lines dropped earlier and not
+  // yet told of.
+  void flushAtEnd(std::vector<std::string>& told);
   bool hasPending() const { return counter_ != 0 || !held_.empty(); }
 
   // Lines of batches whose write failed are held for the next write, up to

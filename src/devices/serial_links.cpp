@@ -495,6 +495,16 @@ void SerialLinks::flushCaptures() {
   captureGPS_.flush();
 }
 
+void SerialLinks::flushCapturesAtEnd(std::vector<std::string>& told) {
+  // Each writer on its own: one that fails leaves the others their turn.
+  for (CaptureWriter* w : {&captureEFIS_, &captureEMS_, &captureGPS_}) {
+    try {
+      w->flushAtEnd(told);
+    } catch (...) {
+    }
+  }
+}
+
 // ---- Grand Rapids delimiter watchdog
 
 void SerialLinks::ChectGRHeader_Timer() {

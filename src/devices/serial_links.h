@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/screen_id.h"
 #include "devices/capture.h"
@@ -75,6 +76,10 @@ class SerialLinks {
 
   // Writes every capture batch still pending (shut-down).
   void flushCaptures();
+  // The same on the program's way out: what cannot reach its file goes to
+  // the rescue folder, and `told` gets the lines that tell of it
+  // (CaptureWriter::flushAtEnd).
+  void flushCapturesAtEnd(std::vector<std::string>& told);
 
  private:
   struct Device;

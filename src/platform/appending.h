@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -28,6 +29,11 @@ class PendingLines {
   std::size_t size() const { return text_.size(); }
   const std::string& text() const { return text_; }
   void add(std::string_view lines) { text_ += lines; }
+  // Empties itself and hands over what it held (to go elsewhere).
+  std::string take() {
+    begun_ = false;
+    return std::exchange(text_, {});
+  }
   // The front finishes a line begun in the file, which must come first.
   bool continuesLine() const { return begun_; }
   // Appends all of it to the file and empties itself; on a failure keeps

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/number_format.h"
 #include "platform/paths.h"
+#include "platform/rescue.h"
 #include "recorder/record_columns.h"
 #include "recorder/record_file.h"
 #include "screens/form4.h"
@@ -71,6 +72,18 @@ EngineBlock engineBlock(App& app) {
 // of column titles. A record line begins with the computer's time instead.
 bool startsSection(std::string_view text) {
   return text.starts_with(kGrandRapidsNote) || text.starts_with(kHeaderLineStart);
+}
+
+// The records among held lines: every line but the headings.
+std::size_t recordsIn(std::string_view text) {
+  std::size_t records = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t lf = text.find('\n', at);
+    const std::size_t end = lf == std::string_view::npos ? text.size() : lf + 1;
+    if (!startsSection(text.substr(at, end - at))) ++records;
+    at = end;
+  }
+  return records;
 }
 
 // A heading held in the buffer: where it begins and ends, and its text.
@@ -378,6 +391,37 @@ void RecordFile::flush() {
   report(failure);
   // Stopped or ending: what was given up is told now, writes failing or not.
   tellGivenUp();
+}
+
+void RecordFile::flushAtEnd(std::vector<std::string>& told) {
+  std::string why;
+  try {
+    writeBuffer();
+    // Start-up never put the recorder folder in place: no file was known.
+    if (!RecordBuffer.empty()) why = "the recorder folder was not in place yet";
+  } catch (const platform::RunError& e) {
+    why = platform::failureReason(e.number());
+  }
+  if (!RecordBuffer.empty()) {
+    platform::Unwritten lines;
+    lines.path = bufferPath_.empty() ? recordFilePath() : bufferPath_;
+    lines.why = why;
+    // Records whose header is in their own file get it again in front of
+    // them in a new rescue file; the rest of a line begun in the file goes
+    // first as it is.
+    const bool continues = RecordBuffer.continuesLine();
+    lines.text = RecordBuffer.take();
+    if (!continues && !startsSection(lines.text)) lines.heading = frontHeading_;
+    lines.count = recordsIn(lines.text);
+    lines.one = "record";
+    lines.many = "records";
+    told.push_back(platform::rescue(lines));
+  }
+  BufferedRecordCount = 0;
+  if (givenUp_ > 0) {
+    told.push_back(platform::givenUpLine(givenUp_, "record", "records", givenUpPath_, "given up"));
+    givenUp_ = 0;
+  }
 }
 
 }  // namespace recorder

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/appending.h"
 #include "platform/file_errors.h"
@@ -25,6 +26,12 @@ class RecordFile {
   // Writes every buffered record (recorder stopped, shut-down) and tells of
   // records given up since the last message.
   void flush();
+  // The program's last write, on its way out: writes every buffered record;
+  // what cannot reach its file goes to the file of the same name in the
+  // rescue folder. Shows no box: adds to `told` one line for those records
+  // (where they are now, or that they are lost) and one for the records
+  // given up earlier and not yet told of.
+  void flushAtEnd(std::vector<std::string>& told);
   // Whether lines wait in memory for their file.
   bool holdsLines() const { return !RecordBuffer.empty(); }
 

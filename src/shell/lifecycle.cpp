@@ -12,6 +12,7 @@
 #include "devices/devices.h"
 #include "devices/mode_c.h"
 #include "devices/serial_links.h"
+#include "platform/failure_log.h"
 #include "platform/number_format.h"
 #include "platform/paths.h"
 #include "platform/run_event.h"
@@ -168,26 +169,26 @@ void Lifecycle::StartupDelay_Timer() {
 }
 
 void Lifecycle::Form_QueryUnload() {
-  Shutdown();
+  Shutdown(true);
 }
 void Lifecycle::MenuExit_Click() {
-  Shutdown();
+  Shutdown(true);
 }
 void Lifecycle::mexit_Click() {
-  Shutdown();
+  Shutdown(true);
 }
 
 // Ports closed, files closed, screens unloaded, tray icon removed, program
 // ended. A step that fails is skipped and the next one runs, so the program
 // always ends. An entry while the sequence runs (the close box pressed during
 // one of its yields) does nothing: the running sequence finishes the job.
-void Lifecycle::Shutdown() {
+void Lifecycle::Shutdown(bool fromWindow) {
   if (shuttingDown_) return;
   // A request during a long task (the export) ends the task first; the
   // shut-down follows once the task has ended and the events it held have
   // run, so they are written too.
   if (platform::EventHold& hold = app_.scheduler().hold(); hold.active()) {
-    hold.stopWith([this] { Shutdown(); });
+    hold.stopWith([this, fromWindow] { Shutdown(fromWindow); });
     return;
   }
   shuttingDown_ = true;
@@ -195,7 +196,18 @@ void Lifecycle::Shutdown() {
   // Nothing may tick once the files are written: no record or playback step
   // after the last flush, no supervisor reaching for a screen that is gone.
   shutdownStep(&Lifecycle::stopTimers);
-  closeFiles();
+  const std::vector<std::string> told = closeFiles();
+  // The user who closed the window sees what could not be written, and
+  // where it is now, before the windows go.
+  if (fromWindow && !told.empty()) {
+    try {
+      std::string text;
+      for (const std::string& line : told) text += (text.empty() ? "" : "\r\n\r\n") + line;
+      app_.messages().beep();
+      app_.messages().show(text, platform::msg::OkOnly, "");
+    } catch (...) {
+    }
+  }
   unloadScreens();
   shutdownStep(&Lifecycle::removeTrayIcon);
   try {
@@ -235,15 +247,19 @@ void Lifecycle::stopTimers() {
 
 // The program keeps no file open between writes: closing its files means
 // writing what is still buffered, capture batches and records alike.
-void Lifecycle::closeFiles() {
+std::vector<std::string> Lifecycle::closeFiles() {
+  std::vector<std::string> told;
   try {
-    app_.recorder().recordFile().flush();
+    app_.recorder().recordFile().flushAtEnd(told);
   } catch (...) {
   }
   try {
-    app_.devices().links().flushCaptures();
+    app_.devices().links().flushCapturesAtEnd(told);
   } catch (...) {
   }
+  // Every line goes out, however close together.
+  for (const std::string& line : told) platform::reportFailure("shut-down", line, 0);
+  return told;
 }
 
 void Lifecycle::unloadScreens() {

@@ -3,6 +3,9 @@
 // sequence that opens the links and shows the first screen, and the one
 // shut-down sequence of every way out of the program.
 
+#include <string>
+#include <vector>
+
 #include "app/screen_id.h"
 
 class App;
@@ -21,14 +24,20 @@ class Lifecycle {
   void startTimers();
   void Form_Load();
   void StartupDelay_Timer();
-  // The one shut-down sequence of the close box and both "Exit" entries; safe
-  // to enter again while it runs.
-  void Shutdown();
+  // The one shut-down sequence of every way out; safe to enter again while it
+  // runs. `fromWindow`: the user asked for it on the window (the close box,
+  // either "Exit"), who is then shown what could not be written, in one box,
+  // before the program ends; a signal's shut-down waits for no click.
+  void Shutdown(bool fromWindow = false);
   bool shuttingDown() const { return shuttingDown_; }
-  // Writes everything still buffered: records and capture batches. The
-  // shut-down runs it; so does the program's last way out when it ends
-  // without the shut-down (the display connection lost). Safe to run again.
-  void closeFiles();
+  // Writes everything still buffered: records and capture batches. What
+  // cannot reach its file goes to the rescue folder; each file's line that
+  // tells of it (and of lines given up earlier) goes to standard error
+  // through the failure log, and the lines are returned. The shut-down runs
+  // it; so does the program's last way out when it ends without the
+  // shut-down (the display connection lost). Safe to run again: what it
+  // wrote or rescued is not held any more.
+  std::vector<std::string> closeFiles();
   // The three ways out: the main window's close request, the menu bar's
   // "Exit" and the tray pop-up's "Exit".
   void Form_QueryUnload();

@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "devices/devices.h"
 #include "devices/serial_links.h"
 #include "platform/paths.h"
+#include "platform/rescue.h"
 #include "settings/form2.h"
 #include "shell/form1.h"
 #include "support/faulty_files.h"
@@ -331,6 +333,47 @@ TEST_F(CaptureTest, HeldLinesAreBoundedAndTheDroppedOnesAreToldOnce) {
                 "\r\n\r\nFilename > " + folder + "/TBRC_GPS_101908_14.DAT");
 }
 
+// On the way out, what cannot reach its file is kept in the rescue folder,
+// and the lines dropped past the bound while writes failed are counted in
+// the same place; no box is shown.
+TEST_F(CaptureTest, AtTheEndHeldLinesAreRescuedAndDroppedOnesCounted) {
+  std::filesystem::create_directories(folder);
+  auto line = [](int i) {
+    std::string l = "$G" + std::to_string(i) + ",";
+    l.resize(1000, 'x');
+    return l + "\r\n";
+  };
+  constexpr int kLines = 1403;
+  std::vector<std::string> told;
+  {
+    testsupport::FaultyFiles faults;
+    faults.failIn = {folder + "/"};
+    platform.messages.expect(1);
+    for (int i = 1; i <= kLines; ++i) links().MSPort1_OnRead(line(i));
+    links().flushCapturesAtEnd(told);
+  }
+  EXPECT_EQ(platform.messages.shown.size(), 1u);
+  const std::string path = folder + "/TBRC_GPS_101908_14.DAT";
+  const std::string rescued = testsupport::readFile(platform::rescueFolder() + "/TBRC_GPS_101908_14.DAT");
+  const std::size_t kept = rescued.size() / 1002;
+  ASSERT_GT(kept, 0u);
+  std::string expected;
+  for (int i = kLines - static_cast<int>(kept) + 1; i <= kLines; ++i) expected += line(i);
+  EXPECT_EQ(rescued, expected);
+  EXPECT_FALSE(exists("TBRC_GPS_101908_14.DAT"));
+  const std::vector<std::string> lines{
+      std::to_string(kept) + " lines of the GPS capture could not be written to " + path +
+          " (Device I/o problem); they are in " + platform::rescueFolder() + "/TBRC_GPS_101908_14.DAT",
+      std::to_string(kLines - kept) + " lines of the GPS capture could not be written to " + path +
+          " and were dropped while writes failed"};
+  EXPECT_EQ(told, lines);
+
+  // Nothing is held any more: a second end writes and tells nothing.
+  told.clear();
+  links().flushCapturesAtEnd(told);
+  EXPECT_TRUE(told.empty());
+}
+
 // Before start-up has applied the configured folder nothing is written; the
 // batches wait and go to the folder once it is in place.
 TEST_F(CaptureTest, NothingIsWrittenBeforeTheRecorderFolderIsApplied) {
@@ -344,6 +387,22 @@ TEST_F(CaptureTest, NothingIsWrittenBeforeTheRecorderFolderIsApplied) {
   gps(15, 21);
   EXPECT_EQ(testsupport::readFile(configured + "/TBRC_GPS_101908_14.DAT"), lines("$G", 1, 21, "\r\n"));
   EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// A program ending before start-up put its folder in place writes nothing
+// there either: what it held is in the rescue folder.
+TEST_F(CaptureTest, EndingBeforeTheRecorderFolderIsAppliedRescuesTheLines) {
+  app->RecorderFolderPending = true;
+  gps(1, 9);
+  std::vector<std::string> told;
+  links().flushCapturesAtEnd(told);
+  EXPECT_FALSE(std::filesystem::exists(folder));
+  EXPECT_EQ(testsupport::readFile(platform::rescueFolder() + "/TBRC_GPS_101908_14.DAT"),
+            lines("$G", 1, 9, "\r\n"));
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], "9 lines of the GPS capture could not be written to " + folder +
+                         "/TBRC_GPS_101908_14.DAT (the recorder folder was not in place yet); they are in " +
+                         platform::rescueFolder() + "/TBRC_GPS_101908_14.DAT");
 }
 
 TEST_F(CaptureTest, GrandRapidsFramesAreNeverCaptured) {

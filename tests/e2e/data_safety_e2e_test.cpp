@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -271,6 +272,151 @@ TEST(DataSafetyEndToEnd, SlowStartWritesTheHeaderAndEveryRecordIntoTheConfigured
       << "something was written into the default folder";
   EXPECT_EQ(run.messages(), "");
   expectNothingLost(run);
+}
+
+// Puts what the rescue folder holds back after the files of the same names
+// in the recorder folder, as a user would: a rescued record file begins with
+// the header its own file already has. Returns how many records or lines
+// each rescue file held, by name.
+std::map<std::string, std::size_t> putBackTheRescue(const ProgramRun& run) {
+  std::map<std::string, std::size_t> held;
+  if (!fs::exists(run.rescueFolder())) return held;
+  for (const auto& entry : fs::directory_iterator(run.rescueFolder())) {
+    const std::string name = entry.path().filename().string();
+    std::string rescued = testsupport::readFile(entry.path().string());
+    const std::string own = run.recorderFolder() + "/" + name;
+    const std::string ownText = fs::exists(own) ? testsupport::readFile(own) : "";
+    if (name.ends_with(".TXT") && !ownText.empty()) {
+      const std::string header = rescued.substr(0, rescued.find('\n') + 1);
+      EXPECT_TRUE(ownText.starts_with(header)) << "the rescued records stand under another header";
+      rescued.erase(0, header.size());
+    }
+    held[name] = static_cast<std::size_t>(std::count(rescued.begin(), rescued.end(), '\n'));
+    testsupport::writeFile(own, ownText + rescued);
+  }
+  return held;
+}
+
+// The line of standard error that tells of the file `name`, empty when there
+// is none.
+std::string toldOf(const ProgramRun& run, const std::string& name) {
+  const std::string path = " could not be written to " + run.recorderFolder() + "/" + name + " (";
+  for (const std::string& line : textLines(run.programOutput()))
+    if (line.starts_with("failure in shut-down: ") && line.find(path) != std::string::npos) return line;
+  return {};
+}
+
+// "records" or "lines of the <device> capture" for a file of that name.
+std::string whatIsIn(const std::string& name) {
+  if (name.ends_with(".TXT")) return "records";
+  return "lines of the " + name.substr(5, name.find('_', 5) - 5) + " capture";
+}
+
+struct Ending {
+  const char* name;
+  bool closeTheWindow;
+};
+
+class RescueEndToEnd : public testing::TestWithParam<Ending> {};
+
+// The recorder folder takes no more writes, then the program is ended: what
+// it held is in the rescue folder, each file told of on standard error (and
+// in one box where the window was closed), and the program ends with status
+// 0. Between the recorder folder and the rescue folder, nothing is lost and
+// nothing is there twice.
+TEST_P(RescueEndToEnd, WhatTheLockedRecorderFolderCannotTakeIsRescued) {
+  const bool window = GetParam().closeTheWindow;
+  ProgramRun run;
+  Environment extra;
+  if (window) extra.emplace_back("TALBREN_CLOSE_WHEN", run.path("close"));
+  ASSERT_NO_FATAL_FAILURE(run.start(kThreeDevices, devices(6), 6, extra));
+  ASSERT_TRUE(waitFor([&] { return !run.recordFile().empty() && !run.captureFile("EFIS").empty(); }, 60s))
+      << run.programOutput();
+  ReadOnlyFolder folder(run.recorderFolder());
+  ASSERT_NO_FATAL_FAILURE(run.lockWhileStreaming(folder, 61));
+  ASSERT_NO_FATAL_FAILURE(run.waitUntilEverythingSentIsTaken());
+  const std::size_t boxesBefore = boxes(run.messages()).size();
+  if (window) {
+    testsupport::writeFile(run.path("close"), "");
+    const auto status = run.waitProgramEnd(60s);
+    ASSERT_TRUE(status) << "the program did not end when its window was closed";
+    ASSERT_TRUE(WIFEXITED(*status)) << run.programOutput();
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+  } else {
+    EXPECT_EQ(run.stopProgram(), 0);
+  }
+  run.stopSimulator();
+  folder.release();
+
+  const std::map<std::string, std::size_t> rescued = putBackTheRescue(run);
+  EXPECT_EQ(rescued.size(), 4u) << "the record file and three captures";
+  std::vector<std::string> told;
+  for (const auto& [name, count] : rescued) {
+    const std::string line = toldOf(run, name);
+    EXPECT_TRUE(line.starts_with("failure in shut-down: " + std::to_string(count) + " " + whatIsIn(name)))
+        << name << ": " << line << "\n"
+        << run.programOutput();
+    EXPECT_TRUE(line.ends_with("; they are in " + run.rescueFolder() + "/" + name)) << line;
+    told.push_back(line.substr(std::string("failure in shut-down: ").size()));
+  }
+  const std::vector<std::string> shown = boxes(run.messages());
+  if (window) {
+    ASSERT_EQ(shown.size(), boxesBefore + 1) << run.messages();
+    for (const std::string& line : told) EXPECT_NE(shown.back().find(line), std::string::npos) << line;
+  } else {
+    EXPECT_EQ(shown.size(), boxesBefore) << run.messages();
+  }
+  expectNothingLost(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSafetyEndToEnd, RescueEndToEnd,
+                         testing::Values(Ending{"Terminated", false}, Ending{"WindowClosed", true}),
+                         [](const testing::TestParamInfo<Ending>& p) { return std::string(p.param.name); });
+
+// With the rescue folder unwritable too, each capture's line says how many
+// of its lines are lost: all it received less what its own file holds.
+TEST(DataSafetyEndToEnd, RescueFolderUnwritableTooTellsHowManyAreLost) {
+  ProgramRun run;
+  fs::create_directories(run.rescueFolder());
+  ReadOnlyFolder rescue(run.rescueFolder());
+  rescue.lock();
+  ASSERT_NO_FATAL_FAILURE(run.start(kThreeDevices, devices(6), 6));
+  ASSERT_TRUE(waitFor([&] { return !run.recordFile().empty() && !run.captureFile("EFIS").empty(); }, 60s))
+      << run.programOutput();
+  ReadOnlyFolder folder(run.recorderFolder());
+  ASSERT_NO_FATAL_FAILURE(run.lockWhileStreaming(folder, 61));
+  ASSERT_NO_FATAL_FAILURE(run.waitUntilEverythingSentIsTaken());
+  EXPECT_EQ(run.stopProgram(), 0);
+  run.stopSimulator();
+  folder.release();
+  rescue.release();
+
+  const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+  const std::vector<std::pair<std::string, std::string>> captures{
+      {"EFIS", efisCapture(run.sent("efis").bytes)},
+      {"GPS", run.sent("gps").bytes},
+      {"EMS", run.sent("dynon").bytes}};
+  for (const auto& [device, sent] : captures) {
+    SCOPED_TRACE(device);
+    const std::string own = run.captureFile(device);
+    ASSERT_TRUE(sent.starts_with(own));
+    std::string line;
+    for (const std::string& l : textLines(run.programOutput()))
+      if (l.find(" lines of the " + device + " capture could not be written to ") != std::string::npos)
+        line = l;
+    EXPECT_TRUE(
+        line.starts_with("failure in shut-down: " + std::to_string(lines(sent) - lines(own)) + " lines"))
+        << line << "\n"
+        << run.programOutput();
+    EXPECT_NE(line.find(") and are lost: " + run.rescueFolder() + "/TBRC_" + device + "_"), std::string::npos)
+        << line;
+  }
+  std::string records;
+  for (const std::string& l : textLines(run.programOutput()))
+    if (l.find(" records could not be written to " + run.recorderFolder() + "/TBRC_") != std::string::npos)
+      records = l;
+  EXPECT_NE(records.find(") and are lost: " + run.rescueFolder() + "/TBRC_"), std::string::npos)
+      << run.programOutput();
 }
 
 struct WayOut {

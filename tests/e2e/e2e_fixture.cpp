@@ -586,6 +586,12 @@ void ProgramRun::lockWhileStreaming(ReadOnlyFolder& folder, std::size_t efisReco
 }
 
 void ProgramRun::runToTheEnd() {
+  ASSERT_NO_FATAL_FAILURE(waitUntilEverythingSentIsTaken());
+  EXPECT_EQ(stopProgram(), 0);
+  stopSimulator();
+}
+
+void ProgramRun::waitUntilEverythingSentIsTaken() {
   ASSERT_TRUE(waitSimulator("done", 60s)) << "the simulator did not finish\n"
                                           << testsupport::readFile(path("simulator.txt"));
   // Everything sent is in the program's input by now. The program reads it
@@ -601,8 +607,6 @@ void ProgramRun::runToTheEnd() {
       << "the program's event loop did not run on\n"
       << programOutput();
   ASSERT_TRUE(programRunning()) << programOutput();
-  EXPECT_EQ(stopProgram(), 0);
-  stopSimulator();
 }
 
 }  // namespace e2e

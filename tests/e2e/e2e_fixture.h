@@ -78,6 +78,9 @@ class ProgramRun {
 
   std::string path(const std::string& name) const { return folder_.file(name); }
   std::string recorderFolder() const { return path("rec"); }
+  // The rescue folder of the program's user data folder (XDG_DATA_HOME is
+  // data/).
+  std::string rescueFolder() const { return path("data/Talbren Ruvove Zavi Zaredido/rescue"); }
 
   // The configuration file: the golden default with the given elements set
   // (element name, value), the recorder folder already pointed at rec/.
@@ -117,6 +120,10 @@ class ProgramRun {
   // still fresh), then ends it with SIGTERM (which must give status 0) and
   // stops the simulator. Fails fatally when either did not run to its end.
   void runToTheEnd();
+  // The first half of runToTheEnd: the simulator has finished, and the
+  // program's loop has run on long enough to have taken and recorded all it
+  // sent. Fails fatally where either did not get there.
+  void waitUntilEverythingSentIsTaken();
   // Waits until the record files hold at least `lines` lines.
   bool waitForRecordLines(std::size_t lines) const;
   // The ticks the loop-stats hook has counted in the running event loop so

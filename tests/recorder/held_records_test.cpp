@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/rescue.h"
 #include "recorder/recorder_fixture.h"
 #include "support/faulty_files.h"
 
@@ -172,22 +173,6 @@ INSTANTIATE_TEST_SUITE_P(RecordFile, FailingWritesThen,
                            return std::string(p.param.name);
                          });
 
-// Files in one folder cannot be opened, as on a medium gone bad.
-class FailingFolder : public testsupport::FaultyFiles {
- public:
-  explicit FailingFolder(std::string folder) : folder_(std::move(folder)) {}
-  int open(const std::string& path, int flags, unsigned mode) override {
-    if (path.starts_with(folder_)) {
-      errno = EIO;
-      return -1;
-    }
-    return FaultyFiles::open(path, flags, mode);
-  }
-
- private:
-  std::string folder_;
-};
-
 // The settings change the folder and the interval at once while the old
 // folder fails: one record step fails to write the records held for the old
 // file, then writes them to the new one. When the new file fails next, that
@@ -201,7 +186,8 @@ TEST_F(HeldRecordsTest, OldFolderFailsNewOneWritesThenFails_EachFailureIsTold) {
   records(10);
   ASSERT_EQ(count(home + "A/TBRC_102612.TXT").headers, 1);
   {
-    FailingFolder faults(home + "A/");
+    testsupport::FaultyFiles faults;
+    faults.failIn = {home + "A/"};
     // The new folder takes one write; the disk fails from then on.
     faults.afterStep = [&faults] { faults.fill(0, EIO); };
     platform.messages.expect(2);
@@ -274,6 +260,48 @@ TEST_F(HeldRecordsTest, TinyDisk_GivenUpRecordsAreCountedAndNoHeaderFollowsAHead
     toldOf += std::stoul(shown[i].text.substr(0, end));
   }
   EXPECT_EQ(toldOf, givenUp);
+}
+
+// On the way out the records still held go to the rescue file of the same
+// name, under their header where that file is new and never twice; those
+// given up past the memory bound are counted in the same place. No box is
+// shown.
+TEST_F(HeldRecordsTest, AtTheEndHeldRecordsGoToTheRescueFileAndGivenUpOnesAreCounted) {
+  f1().DataLongitude.setCaption(std::string(1000, 'x'));
+  start();
+  records(70);
+  const std::string rescue = platform::rescueFolder() + "/TBRC_102612.TXT";
+  std::vector<std::string> told;
+  {
+    testsupport::FaultyFiles faults;
+    faults.failIn = {folder + "/"};
+    platform.messages.expect(1);
+    records(4500);
+    recordFile().flushAtEnd(told);
+    // A later end, writes failing still, adds to the same rescue file.
+    records(5);
+    recordFile().flushAtEnd(told);
+  }
+  // The one box of the failure; the records given up wait to be told until a
+  // write succeeds, which none did, and the end shows no box.
+  EXPECT_EQ(platform.messages.shown.size(), 1u);
+
+  const std::vector<int> own = numbersIn(file(), 1);
+  const std::vector<int> rescued = numbersIn(rescue, 1);
+  ASSERT_FALSE(rescued.empty());
+  EXPECT_EQ(own.size(), 61u);
+  for (std::size_t i = 1; i < rescued.size(); ++i) ASSERT_LT(rescued[i - 1], rescued[i]) << i;
+  EXPECT_EQ(rescued.back(), sent);
+  const std::size_t givenUp = static_cast<std::size_t>(sent) - own.size() - rescued.size();
+  EXPECT_GT(givenUp, 0u);
+  const std::string why =
+      " could not be written to " + file() + " (Device I/o problem); they are in " + rescue;
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      std::to_string(rescued.size() - 5) + " records" + why,
+                      std::to_string(givenUp) + " records could not be written to " + file() +
+                          " and were given up while writes failed",
+                      "5 records" + why,
+                  }));
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ int FaultyFiles::open(const std::string& path, int flags, unsigned mode) {
     errno = EACCES;
     return -1;
   }
+  if (std::any_of(failIn.begin(), failIn.end(), [&](const std::string& f) { return path.starts_with(f); })) {
+    errno = EIO;
+    return -1;
+  }
   return FileLayer::open(path, flags, mode);
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -53,6 +54,9 @@ class FaultyFiles : public platform::FileLayer {
   // Opening with O_CREAT a path that contains this text fails with EACCES,
   // as in a folder that takes no new files.
   std::string refuseNew;
+  // Opening a path that begins with one of these fails with EIO, as on a
+  // medium gone bad.
+  std::vector<std::string> failIn;
   // Runs after each write or cut that changed a file.
   std::function<void()> afterStep;
   // Writes asked for, failed ones included.
