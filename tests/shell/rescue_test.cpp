@@ -21,6 +21,7 @@
 #include "shell/form1.h"
 #include "shell/lifecycle.h"
 #include "shell/shell.h"
+#include "shell/shell_fixture.h"
 #include "support/faulty_files.h"
 #include "support/fed_links.h"
 #include "support/test_platform.h"
@@ -36,6 +37,8 @@ const testsupport::Elements kThreeDevices{{"EFIS_PORT_NAME", "COM41"},     {"GPS
                                           {"GPS_COMM_CAPTURE", "1"},       {"EMS_COMM_CAPTURE", "1"},
                                           {"SHOW_RECORD_BUTTON", "False"}, {"RECORD_UNITS_KNOTS", "True"}};
 
+// The window's three ways out (numbered as shelltest::Exit numbers them), a
+// signal's and the lost display's.
 enum class Way { CloseBox, MenuExit, TrayExit, Signal, LostDisplay };
 
 struct WayOut {
@@ -45,22 +48,15 @@ struct WayOut {
 };
 
 void leave(App& app, Way way) {
-  shell::Form1& f = app.form1();
   switch (way) {
-    case Way::CloseBox:
-      f.requestClose();
-      break;
-    case Way::MenuExit:
-      f.MenuExit.click();
-      break;
-    case Way::TrayExit:
-      f.mexit.click();
-      break;
     case Way::Signal:
       app.shell().lifecycle().Shutdown();
       break;
     case Way::LostDisplay:
       app.shell().lifecycle().closeFiles();
+      break;
+    default:
+      shelltest::leave(app, static_cast<shelltest::Exit>(way));
       break;
   }
 }

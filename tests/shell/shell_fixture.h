@@ -14,6 +14,7 @@
 
 #include "app/app.h"
 #include "platform/screen.h"
+#include "shell/form1.h"
 #include "support/test_platform.h"
 
 namespace shelltest {
@@ -149,6 +150,25 @@ inline void showOnly(App& app, const std::vector<ScreenId>& ids) {
   for (ScreenId id : kAllScreens)
     if (app.screenExists(id)) app.screen(id).hide();
   for (ScreenId id : ids) app.screen(id).setVisible(true);
+}
+
+// The three ways out on the window: the close box, the menu bar's "Exit" and
+// the tray pop-up's "Exit".
+enum class Exit { CloseBox, MenuExit, TrayExit };
+
+inline void leave(App& app, Exit how) {
+  shell::Form1& f = app.form1();
+  switch (how) {
+    case Exit::CloseBox:
+      f.requestClose();
+      break;
+    case Exit::MenuExit:
+      f.MenuExit.click();
+      break;
+    case Exit::TrayExit:
+      f.mexit.click();
+      break;
+  }
 }
 
 }  // namespace shelltest

@@ -18,22 +18,8 @@ namespace {
 
 using shelltest::ShellTest;
 
-enum class Exit { CloseBox, MenuExit, TrayExit };
-
-void leave(App& app, Exit how) {
-  shell::Form1& f = app.form1();
-  switch (how) {
-    case Exit::CloseBox:
-      f.requestClose();
-      break;
-    case Exit::MenuExit:
-      f.MenuExit.click();
-      break;
-    case Exit::TrayExit:
-      f.mexit.click();
-      break;
-  }
-}
+using shelltest::Exit;
+using shelltest::leave;
 
 class ShutdownTest : public ShellTest, public testing::WithParamInterface<Exit> {
  protected:
