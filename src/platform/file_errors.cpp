@@ -103,7 +103,8 @@ int fileErrorNumber(const std::error_code& ec, bool folderMissing) {
     case EDQUOT:
       return fileerr::DiskFull;
     case EISDIR:
-    case ELOOP:  // a link where a file is appended to, which is never followed
+    case ELOOP:            // a link where a file is appended to, which is never followed
+    case kNotRegularFile:  // a FIFO, a device or a socket, which is never used as a file
       return fileerr::PathFileAccess;
     case EMFILE:
     case ENFILE:

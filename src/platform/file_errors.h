@@ -51,8 +51,8 @@ std::string fileErrorMessage(int number, std::string_view heading, std::string_v
 std::string namingFile(std::string_view text, std::string_view path);
 
 // Maps an operating-system error to a file error number (ENOENT on the file 53,
-// on a folder of the path 76, EACCES/EPERM/EROFS 70, ENOSPC 61, EISDIR and
-// ELOOP 75, ...).
+// on a folder of the path 76, EACCES/EPERM/EROFS 70, ENOSPC 61, EISDIR, ELOOP
+// and kNotRegularFile 75, ...).
 int fileErrorNumber(const std::error_code& ec, bool folderMissing = false);
 
 class FileError : public RunError {

@@ -66,8 +66,10 @@ void removeLeftovers(const std::string& path) {
 
 // A file about to be replaced by a new one: false when there is none yet.
 // The file a link points to is replaced, not the link (p becomes its path);
-// a folder is refused (75), and so is a file that exists and may not be
-// written (70), which is never replaced behind the user's back.
+// a folder is refused (75), and so is anything else that is not a regular
+// file (75: a FIFO, a device, a socket, which stays as it stands), and a
+// file that exists and may not be written (70), which is never replaced
+// behind the user's back.
 bool replaceable(std::string& p, struct stat& st) {
   if (::stat(p.c_str(), &st) != 0) return false;
   struct stat lst {};
@@ -77,6 +79,7 @@ bool replaceable(std::string& p, struct stat& st) {
     if (!ec) p = target.string();
   }
   if (S_ISDIR(st.st_mode)) throwFileError(EISDIR, p);
+  if (!S_ISREG(st.st_mode)) throwFileError(kNotRegularFile, p);
   if (::access(p.c_str(), W_OK) != 0) throwFileError(errno, p);
   return true;
 }
@@ -86,7 +89,7 @@ bool replaceable(std::string& p, struct stat& st) {
 // beginning and the old text's end.
 void overwriteInPlace(const std::string& p, std::string_view data) {
   FileLayer& io = fileLayer();
-  const int fd = layerOpen(p, O_WRONLY);
+  const int fd = openRegularFile(p, O_WRONLY);
   if (fd < 0) throwFileError(errno, p);
   int e = layerWriteAll(fd, data);
   if (e == 0 && io.truncate(fd, static_cast<std::int64_t>(data.size())) != 0) e = errno;
@@ -114,8 +117,8 @@ void writeBytesAtomic(const std::string& path, std::string_view data) {
 
   const std::string tmp = temporaryOf(p);
   // A link standing under the temporary name is never followed (75): no
-  // file elsewhere is cut or made.
-  const int fd = layerOpen(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  // file elsewhere is cut or made; nor is a FIFO or a device there opened.
+  const int fd = openRegularFile(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (fd < 0) {
     const int e = errno;
     // A folder we may not create files in, holding a file we may write: the
@@ -172,9 +175,10 @@ NewFileWriter::NewFileWriter(const std::string& path) : path_(nativePath(path)) 
   struct stat st {};
   const bool exists = replaceable(path_, st);
   temporary_ = temporaryOf(path_);
-  fd_ = layerOpen(temporary_, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  fd_ = openRegularFile(temporary_, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   // The error is the file's own: a missing folder, a folder that takes no
-  // file, a link under the temporary name, which is never followed (75).
+  // file, a link under the temporary name, which is never followed, or a
+  // FIFO or a device there, which is never opened (75).
   if (fd_ < 0) throwFileError(errno, path_);
   if (exists) ::fchmod(fd_, st.st_mode & 07777);
   buffer_.reserve(kWriterBuffer);
