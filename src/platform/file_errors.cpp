@@ -57,6 +57,8 @@ std::string_view fileErrorText(int number) {
       return "Path/File access error";
     case fileerr::PathNotFound:
       return "Path not found";
+    case fileerr::NameTooLong:
+      return "Filename too long";
     default:
       return {};
   }
@@ -115,6 +117,7 @@ int fileErrorNumber(const std::error_code& ec, bool folderMissing) {
     case ENODEV:
       return fileerr::DeviceUnavailable;
     case ENAMETOOLONG:
+      return fileerr::NameTooLong;
     case EINVAL:
       return fileerr::BadFileName;
     case EEXIST:

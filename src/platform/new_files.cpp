@@ -26,36 +26,71 @@ namespace {
 // before the number of the process writing it.
 constexpr std::string_view kTemporaryMark = ".tmp-";
 
-// "<path>.tmp-<pid>": the temporary file of this process's write of `path`.
-std::string temporaryOf(const std::string& path) {
-  return path + std::string(kTemporaryMark) + std::to_string(::getpid());
+// The longest file name the file system of `folder` takes.
+std::size_t nameLimit(const std::string& folder) {
+  constexpr long kNameMax = 255;
+  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return static_cast<std::size_t>(limit > 0 && limit < kNameMax ? limit : kNameMax);
 }
 
-// "<name>.tmp-<digits>": a temporary file of an atomic write of `name`.
-bool isTemporaryOf(std::string_view entry, std::string_view name, long& pid) {
-  const std::string prefix = std::string(name) + std::string(kTemporaryMark);
-  if (entry.size() <= prefix.size() || entry.substr(0, prefix.size()) != prefix) return false;
-  const std::string_view digits = entry.substr(prefix.size());
-  if (digits.size() > 9) return false;
+// "<name>.tmp-<pid>" within `limit` bytes: where the mark and the number
+// would make it too long, the name before them is shortened, cut between
+// two UTF-8 characters so that a file system that checks names takes it.
+std::string temporaryName(std::string_view name, std::string_view pid, std::size_t limit) {
+  const std::size_t tail = kTemporaryMark.size() + pid.size();
+  std::size_t keep = name.size();
+  if (keep + tail > limit) {
+    keep = limit > tail ? limit - tail : 0;
+    // The first byte cut off must begin a character, not continue one.
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  }
+  std::string out(name.substr(0, keep));
+  out += kTemporaryMark;
+  out += pid;
+  return out;
+}
+
+// A native path's folder and name.
+std::pair<std::string, std::string> folderAndName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return {parentFolder(path), slash == std::string::npos ? path : path.substr(slash + 1)};
+}
+
+// The temporary file of this process's write of `path`, beside it.
+std::string temporaryOf(const std::string& path) {
+  const auto [folder, name] = folderAndName(path);
+  const std::string temporary = temporaryName(name, std::to_string(::getpid()), nameLimit(folder));
+  return path.substr(0, path.size() - name.size()) + temporary;
+}
+
+// Whether a folder entry is a temporary file that temporaryOf makes for
+// `name` in a folder whose names take at most `limit` bytes, for some
+// process; `pid` is that process.
+bool isTemporaryOf(std::string_view entry, std::string_view name, std::size_t limit, long& pid) {
+  const std::size_t mark = entry.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos) return false;
+  const std::string_view digits = entry.substr(mark + kTemporaryMark.size());
+  // A process number has at most 10 digits.
+  if (digits.empty() || digits.size() > 10) return false;
   pid = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') return false;
     pid = pid * 10 + (c - '0');
   }
-  return true;
+  return entry == temporaryName(name, digits, limit);
 }
 
 // Removes the temporary files that interrupted writes of `path` left in its
 // folder: those of processes that are gone, and any of this one.
 void removeLeftovers(const std::string& path) {
-  const std::string folder = parentFolder(path);
-  const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+  const auto [folder, name] = folderAndName(path);
+  const std::size_t limit = nameLimit(folder);
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   std::vector<std::string> stale;
   while (const dirent* d = ::readdir(dir)) {
     long pid = 0;
-    if (!isTemporaryOf(d->d_name, name, pid)) continue;
+    if (!isTemporaryOf(d->d_name, name, limit, pid)) continue;
     // A save of another running program may still be under way.
     if (pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
       stale.push_back(folder + "/" + d->d_name);
@@ -69,9 +104,13 @@ void removeLeftovers(const std::string& path) {
 // a folder is refused (75), and so is anything else that is not a regular
 // file (75: a FIFO, a device, a socket, which stays as it stands), and a
 // file that exists and may not be written (70), which is never replaced
-// behind the user's back.
+// behind the user's back. A name longer than the file system takes is
+// refused before anything is written.
 bool replaceable(std::string& p, struct stat& st) {
-  if (::stat(p.c_str(), &st) != 0) return false;
+  if (::stat(p.c_str(), &st) != 0) {
+    if (errno == ENAMETOOLONG) throwFileError(ENAMETOOLONG, p);
+    return false;
+  }
   struct stat lst {};
   if (::lstat(p.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
     std::error_code ec;

@@ -151,7 +151,7 @@ TEST_F(CaptureTest, FileErrorKeepsTheBatchForTheNextWriteWithABeepAndItsMessage)
        "Path/File access error"},
       {"a folder name too long for the file system",
        [&] { app->form1().RecorderFolderName.setCaption(homeDir.path() + "/" + std::string(300, 'n')); },
-       "Bad Filename"},
+       "Filename too long"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

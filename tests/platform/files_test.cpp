@@ -112,6 +112,7 @@ TEST(FileErrorText, SharedTable) {
       {74, "Can't rename files across different drives"},
       {75, "Path/File access error"},
       {76, "Path not found"},
+      {fileerr::NameTooLong, "Filename too long"},
   };
   for (const auto& c : cases) EXPECT_EQ(fileErrorText(c.number), c.text) << c.number;
   for (int n : {0, 6, 51, 56, 60, 65, 69, 73, 77}) EXPECT_EQ(fileErrorText(n), "") << n;
@@ -124,11 +125,11 @@ TEST(FileErrorNumber, OperatingSystemErrors) {
     int number;
   };
   const Case cases[] = {
-      {ENOENT, false, 53}, {ENOENT, true, 76},  {ENOTDIR, false, 76},      {EACCES, false, 70},
-      {EPERM, false, 70},  {EROFS, false, 70},  {ENOSPC, false, 61},       {EDQUOT, false, 61},
-      {EISDIR, false, 75}, {EMFILE, false, 67}, {ENFILE, false, 67},       {EIO, false, 57},
-      {ENXIO, false, 68},  {ENODEV, false, 68}, {ENAMETOOLONG, false, 64}, {EINVAL, false, 64},
-      {EEXIST, false, 58}, {EXDEV, false, 74},  {EBUSY, false, 75},        {kNotRegularFile, false, 75},
+      {ENOENT, false, 53}, {ENOENT, true, 76},  {ENOTDIR, false, 76},        {EACCES, false, 70},
+      {EPERM, false, 70},  {EROFS, false, 70},  {ENOSPC, false, 61},         {EDQUOT, false, 61},
+      {EISDIR, false, 75}, {EMFILE, false, 67}, {ENFILE, false, 67},         {EIO, false, 57},
+      {ENXIO, false, 68},  {ENODEV, false, 68}, {ENAMETOOLONG, false, 1064}, {EINVAL, false, 64},
+      {EEXIST, false, 58}, {EXDEV, false, 74},  {EBUSY, false, 75},          {kNotRegularFile, false, 75},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fileErrorNumber(std::error_code(c.os, std::generic_category()), c.folderMissing), c.number)
@@ -594,6 +595,103 @@ TEST_F(FilesTest, ADeviceUnderTheNameIsNeverWrittenOrRead) {
     EXPECT_EQ(failureOf([&] { opener.run(device); }), std::pair(fileerr::PathFileAccess, device));
     EXPECT_EQ(entryKinds(dir_), before);
   }
+}
+
+// ---- Names as long as the file system takes
+
+// A name of `bytes` bytes: the UTF-8 `character` repeated, after as many
+// plain letters as make up the length.
+std::string nameOf(std::size_t bytes, std::string_view character) {
+  std::string name(bytes % character.size(), 'x');
+  for (std::size_t i = 0; i < bytes / character.size(); ++i) name += character;
+  return name;
+}
+
+// Whether a name is whole UTF-8 characters, none cut.
+bool wholeCharacters(std::string_view name) {
+  for (std::size_t at = 0; at < name.size();) {
+    const auto lead = static_cast<unsigned char>(name[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || at + length > name.size()) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(name[at + k]) & 0xC0) != 0x80) return false;
+    at += length;
+  }
+  return true;
+}
+
+// Every name the file system takes (up to 255 bytes) is saved, at once or as
+// a stream, new and over a file standing there: its temporary file's name
+// is shortened to fit, cut between two characters. A name one byte longer
+// is refused as too long before anything is written.
+TEST_F(FilesTest, EveryNameTheFileSystemTakesIsSaved) {
+  for (const Save& save : kSaves) {
+    for (const std::string_view character : {"\xC3\xA9", "\xE2\x82\xAC"}) {
+      for (const std::size_t bytes : {std::size_t{254}, std::size_t{255}}) {
+        const std::string name = nameOf(bytes, character);
+        for (const bool over : {false, true}) {
+          SCOPED_TRACE(std::string(save.what) + ", " + std::to_string(bytes) + " bytes" +
+                       (over ? ", over" : ""));
+          if (over) writeBytes(in(name), "old\r\n");
+          std::vector<std::string> temporaries;
+          {
+            testsupport::FaultyFiles faults;
+            faults.beforeOpen = [&](const std::string& path) {
+              if (path.find(".tmp-") != std::string::npos)
+                temporaries.push_back(fs::path(path).filename().string());
+            };
+            save.run(in(name), "saved\r\n");
+          }
+          EXPECT_EQ(entryKinds(dir_), (std::map<std::string, std::string>{{name, "file: saved\r\n"}}));
+          ASSERT_EQ(temporaries.size(), 1u);
+          EXPECT_LE(temporaries[0].size(), 255u);
+          EXPECT_TRUE(wholeCharacters(temporaries[0])) << temporaries[0];
+          fs::remove(in(name));
+        }
+      }
+    }
+  }
+
+  const std::string tooLong = in(nameOf(256, "\xC3\xA9"));
+  for (const Save& save : kSaves)
+    EXPECT_EQ(failureOf([&] { save.run(tooLong, "saved\r\n"); }), std::pair(fileerr::NameTooLong, tooLong));
+  EXPECT_EQ(failureOf([&] { appendBytes(tooLong, "line 1\r\n"); }), std::pair(fileerr::NameTooLong, tooLong));
+  EXPECT_TRUE(listFolder(dir_).empty());
+  EXPECT_EQ(fileErrorMessage(fileerr::NameTooLong, "Error Number at Save New File ", tooLong),
+            "Filename too long\r\n\r\nFilename > " + tooLong);
+}
+
+// The temporary files that killed saves of a long name left are recognised
+// as exactly what a save makes, whatever the length of the process number,
+// and the next save removes those whose process has gone; names that only
+// look alike, and a save of a running program, stay.
+TEST_F(FilesTest, LeftoversOfLongNamesAreRemovedWhateverTheProcessNumber) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  // "x" and 127 two-byte characters.
+  const std::string name = nameOf(255, "\xC3\xA9");
+  // A save by process `pid` names its temporary file with the longest run
+  // of whole characters of the name that leaves room, within 255 bytes, for
+  // ".tmp-" and the number; `less` bytes shorter, it is another file's.
+  const auto temporaryOf = [&](const std::string& pid, std::size_t less) {
+    std::size_t keep = 1;
+    while (keep + 2 <= 255 - 5 - pid.size()) keep += 2;
+    return in(name.substr(0, keep - less) + ".tmp-" + pid);
+  };
+  // Numbers above the largest a process can have belong to none.
+  const std::vector<std::string> stale = {temporaryOf(std::to_string(gone), 0), temporaryOf("4194305", 0),
+                                          temporaryOf("99999999", 0), temporaryOf("999999999", 0),
+                                          temporaryOf("2147483647", 0)};
+  const std::vector<std::string> kept = {temporaryOf(std::to_string(::getppid()), 0),
+                                         temporaryOf(std::to_string(gone), 2)};
+  for (const std::vector<std::string>* files : {&stale, &kept})
+    for (const std::string& f : *files) writeBytes(f, "<half a sav");
+  writeBytesAtomic(in(name), "new");
+  for (const std::string& f : stale) EXPECT_FALSE(fileExists(f)) << f;
+  for (const std::string& f : kept) EXPECT_TRUE(fileExists(f)) << f;
+  EXPECT_EQ(readBytes(in(name)), "new");
 }
 
 TEST_F(FilesTest, ListingIsSortedWithSizesAndTimes) {

@@ -1,9 +1,11 @@
 // Export to text: every kind of export against its reviewed golden file, the
-// save dialog, loads and exports in sequence, failures, and CANCEL and a
-// shut-down taken at the export's pauses in virtual time.
+// save dialog, loads and exports in sequence, failures (a name too long among
+// them), and CANCEL and a shut-down taken at the export's pauses in virtual
+// time.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -259,6 +261,37 @@ TEST_F(ExportTest, ReadOnlyOutputFileShowsItsTableTextAndStaysAsItWas) {
                 "\r\n\r\nThe export is incomplete. The file that was there is kept as it was.");
   readOnly.release();
   EXPECT_EQ(testsupport::readFile(out), "old\r\n");
+  expectEndState();
+}
+
+// Any name the file system takes (up to 255 bytes) can be chosen, new or
+// over a file standing there: the whole export is written under it. A name
+// one byte longer is refused with a message saying that it is too long.
+TEST_F(ExportTest, EveryNameTheFileSystemTakesIsWrittenAndALongerOneIsTooLong) {
+  chooseEFIS(write("efis.dat", linesOf(kEFISRecords)));
+  // Every export after a whole one starts from the same decoder state.
+  exportEFIS("first.txt");
+  const std::string complete = exportEFIS("complete.txt");
+  for (const std::size_t bytes : {std::size_t{254}, std::size_t{255}}) {
+    const std::string name(bytes, 'n');
+    for (const bool over : {false, true}) {
+      SCOPED_TRACE(std::to_string(bytes) + (over ? " bytes, over a file" : " bytes"));
+      if (over) write(name, "old\r\n");
+      EXPECT_EQ(exportEFIS(name), complete);
+      EXPECT_EQ(platform::listFolder(folder).size(), 4u);
+    }
+    std::filesystem::remove(platform::joinPath(folder, name));
+  }
+  EXPECT_TRUE(platform.messages.shown.empty());
+
+  const std::string tooLong = platform::joinPath(folder, std::string(256, 'n'));
+  platform.messages.expect();
+  convert(f2().EFIS_ConvertFile, tooLong);
+  ASSERT_EQ(platform.messages.shown.size(), 1u);
+  EXPECT_EQ(platform.messages.shown[0].text,
+            "Filename too long\r\n\r\nFilename > " + tooLong +
+                "\r\n\r\nThe export is incomplete. None of its rows are kept.");
+  EXPECT_EQ(platform::listFolder(folder).size(), 3u);
   expectEndState();
 }
 
