@@ -1,9 +1,11 @@
 // Export to text: every kind of export against its reviewed golden file, the
-// save dialog, loads and exports in sequence, failures (a name too long among
-// them), and CANCEL and a shut-down taken at the export's pauses in virtual
-// time.
+// save dialog, loads and exports in sequence, failures (a FIFO chosen as the
+// file, a name too long), and CANCEL and a shut-down taken at the export's
+// pauses in virtual time.
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -261,6 +263,24 @@ TEST_F(ExportTest, ReadOnlyOutputFileShowsItsTableTextAndStaysAsItWas) {
                 "\r\n\r\nThe export is incomplete. The file that was there is kept as it was.");
   readOnly.release();
   EXPECT_EQ(testsupport::readFile(out), "old\r\n");
+  expectEndState();
+}
+
+// A FIFO chosen as the export's file: refused at once, without waiting for a
+// reader, the message names it and says that what stood there is kept; the
+// FIFO stays as it stands and nothing is left beside it.
+TEST_F(ExportTest, FifoAsTheFileIsRefusedAndStaysAsItStands) {
+  chooseEFIS(write("efis.dat", linesOf(kEFISRecords)));
+  const std::string out = platform::joinPath(folder, "out.txt");
+  ASSERT_EQ(::mkfifo(out.c_str(), 0644), 0);
+  platform.messages.expect();
+  testsupport::withoutWaitingOn(out, [&] { convert(f2().EFIS_ConvertFile, out); });
+  ASSERT_EQ(platform.messages.shown.size(), 1u);
+  EXPECT_EQ(platform.messages.shown[0].text,
+            "Path/File access error\r\n\r\nFilename > " + out +
+                "\r\n\r\nThe export is incomplete. The file that was there is kept as it was.");
+  EXPECT_TRUE(std::filesystem::is_fifo(out));
+  EXPECT_EQ(platform::listFolder(folder).size(), 2u);
   expectEndState();
 }
 
