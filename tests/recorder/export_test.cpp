@@ -75,6 +75,15 @@ class ExportTest : public PlaybackTest {
     return testsupport::readFile(out);
   }
 
+  // Exports the EFIS file to `out`, which fails: the text of the one
+  // message it shows.
+  std::string failedExportText(const std::string& out) {
+    platform.messages.expect();
+    convert(f2().EFIS_ConvertFile, out);
+    EXPECT_EQ(platform.messages.shown.size(), 1u);
+    return platform.messages.shown.empty() ? std::string() : platform.messages.shown.back().text;
+  }
+
   // What the end of every export leaves.
   void expectEndState() {
     EXPECT_FALSE(f2().EFIS_ProgressBar.visible());
@@ -273,12 +282,10 @@ TEST_F(ExportTest, FifoAsTheFileIsRefusedAndStaysAsItStands) {
   chooseEFIS(write("efis.dat", linesOf(kEFISRecords)));
   const std::string out = platform::joinPath(folder, "out.txt");
   ASSERT_EQ(::mkfifo(out.c_str(), 0644), 0);
-  platform.messages.expect();
-  testsupport::withoutWaitingOn(out, [&] { convert(f2().EFIS_ConvertFile, out); });
-  ASSERT_EQ(platform.messages.shown.size(), 1u);
-  EXPECT_EQ(platform.messages.shown[0].text,
-            "Path/File access error\r\n\r\nFilename > " + out +
-                "\r\n\r\nThe export is incomplete. The file that was there is kept as it was.");
+  std::string text;
+  testsupport::withoutWaitingOn(out, [&] { text = failedExportText(out); });
+  EXPECT_EQ(text, "Path/File access error\r\n\r\nFilename > " + out +
+                      "\r\n\r\nThe export is incomplete. The file that was there is kept as it was.");
   EXPECT_TRUE(std::filesystem::is_fifo(out));
   EXPECT_EQ(platform::listFolder(folder).size(), 2u);
   expectEndState();
@@ -305,12 +312,8 @@ TEST_F(ExportTest, EveryNameTheFileSystemTakesIsWrittenAndALongerOneIsTooLong) {
   EXPECT_TRUE(platform.messages.shown.empty());
 
   const std::string tooLong = platform::joinPath(folder, std::string(256, 'n'));
-  platform.messages.expect();
-  convert(f2().EFIS_ConvertFile, tooLong);
-  ASSERT_EQ(platform.messages.shown.size(), 1u);
-  EXPECT_EQ(platform.messages.shown[0].text,
-            "Filename too long\r\n\r\nFilename > " + tooLong +
-                "\r\n\r\nThe export is incomplete. None of its rows are kept.");
+  EXPECT_EQ(failedExportText(tooLong), "Filename too long\r\n\r\nFilename > " + tooLong +
+                                           "\r\n\r\nThe export is incomplete. None of its rows are kept.");
   EXPECT_EQ(platform::listFolder(folder).size(), 3u);
   expectEndState();
 }
