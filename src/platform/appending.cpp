@@ -24,7 +24,7 @@ bool cutBack(FileLayer& io, const std::string& path, int fd, std::int64_t size, 
     io.close(fd);
   } else {
     // The file was closed already: open it again to cut it.
-    const int again = layerOpen(path, O_WRONLY | O_NOFOLLOW);
+    const int again = openRegularFile(path, O_WRONLY | O_NOFOLLOW);
     ok = again >= 0 && io.truncate(again, size) == 0;
     if (again >= 0) io.close(again);
   }
@@ -39,21 +39,18 @@ void appendBytes(const std::string& path, std::string_view data) {
   FileLayer& io = fileLayer();
   bool created = false;
   // A link standing under the file's name is not followed (ELOOP): what is
-  // appended never goes to a file elsewhere.
+  // appended never goes to a file elsewhere. Nor is anything but a regular
+  // file written to: a FIFO nobody reads would hold the append for good, a
+  // device would swallow the lines.
   constexpr int kAppend = O_WRONLY | O_APPEND | O_NOFOLLOW;
-  int fd = layerOpen(p, kAppend);
+  struct stat st {};
+  int fd = openRegularFile(p, kAppend, &st);
   if (fd < 0 && errno == ENOENT) {
-    fd = layerOpen(p, kAppend | O_CREAT | O_EXCL);
+    fd = openRegularFile(p, kAppend | O_CREAT | O_EXCL, &st);
     created = fd >= 0;
-    if (fd < 0 && errno == EEXIST) fd = layerOpen(p, kAppend);
+    if (fd < 0 && errno == EEXIST) fd = openRegularFile(p, kAppend, &st);
   }
   if (fd < 0) throwFileError(errno, p);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    const int e = errno;
-    io.close(fd);
-    throwFileError(e, p);
-  }
   const std::int64_t before = st.st_size;
   std::size_t written = 0;
   int e = layerWriteAll(fd, data, written);

@@ -17,7 +17,9 @@ namespace platform {
 // append created is removed again), so a failed append leaves the file
 // exactly as it was and the same data can simply be appended again later.
 // A link standing under the file's name is not followed: the append fails
-// (75) and nothing is written to the file the link points to.
+// (75) and nothing is written to the file the link points to. Anything else
+// that is not a regular file (a FIFO, a device, a socket, a folder) fails the
+// append as well (75), at once: nothing waits for another process.
 void appendBytes(const std::string& path, std::string_view data);
 
 // Lines waiting to be appended to one file (each line ends LF). They leave

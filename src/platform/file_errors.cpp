@@ -57,6 +57,8 @@ std::string_view fileErrorText(int number) {
       return "Path/File access error";
     case fileerr::PathNotFound:
       return "Path not found";
+    case fileerr::NameTooLong:
+      return "Filename too long";
     default:
       return {};
   }
@@ -103,7 +105,8 @@ int fileErrorNumber(const std::error_code& ec, bool folderMissing) {
     case EDQUOT:
       return fileerr::DiskFull;
     case EISDIR:
-    case ELOOP:  // a link where a file is appended to, which is never followed
+    case ELOOP:            // a link where a file is appended to, which is never followed
+    case kNotRegularFile:  // a FIFO, a device or a socket, which is never used as a file
       return fileerr::PathFileAccess;
     case EMFILE:
     case ENFILE:
@@ -114,6 +117,7 @@ int fileErrorNumber(const std::error_code& ec, bool folderMissing) {
     case ENODEV:
       return fileerr::DeviceUnavailable;
     case ENAMETOOLONG:
+      return fileerr::NameTooLong;
     case EINVAL:
       return fileerr::BadFileName;
     case EEXIST:

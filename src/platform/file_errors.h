@@ -33,11 +33,14 @@ inline constexpr int DiskMediaError = 72;
 inline constexpr int RenameAcrossDrives = 74;
 inline constexpr int PathFileAccess = 75;
 inline constexpr int PathNotFound = 76;
+// The program's own number, outside the run-time's: a name longer than the
+// file system takes, which the run-time told as 64 "Bad Filename".
+inline constexpr int NameTooLong = 1064;
 }  // namespace fileerr
 
 // The shared table of file-error texts: 52 "Bad Filename or Number" ... 76 "Path
-// not found"; empty for a number outside the table. Each operation adds its
-// own line breaks and headings around it.
+// not found", and 1064 "Filename too long"; empty for a number outside the
+// table. Each operation adds its own line breaks and headings around it.
 std::string_view fileErrorText(int number);
 
 // The message of a failed file operation: the shared text for the numbers of
@@ -51,8 +54,8 @@ std::string fileErrorMessage(int number, std::string_view heading, std::string_v
 std::string namingFile(std::string_view text, std::string_view path);
 
 // Maps an operating-system error to a file error number (ENOENT on the file 53,
-// on a folder of the path 76, EACCES/EPERM/EROFS 70, ENOSPC 61, EISDIR and
-// ELOOP 75, ...).
+// on a folder of the path 76, EACCES/EPERM/EROFS 70, ENOSPC 61, EISDIR, ELOOP
+// and kNotRegularFile 75, ENAMETOOLONG 1064, ...).
 int fileErrorNumber(const std::error_code& ec, bool folderMissing = false);
 
 class FileError : public RunError {

@@ -8,26 +8,17 @@
 #include <utility>
 
 #include "platform/file_errors.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace platform {
 
 FileReader::FileReader(const std::string& path) : path_(nativePath(path)) {
-  int fd;
-  do {
-    fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) throwFileError(errno, path_);
+  // Only a regular file is read: a FIFO would wait for a writer, a device
+  // such as /dev/zero would never end.
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    const int e = errno;
-    ::close(fd);
-    throwFileError(e, path_);
-  }
-  if (S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    throwFileError(EISDIR, path_);
-  }
+  const int fd = openRegularFile(path_, O_RDONLY, &st);
+  if (fd < 0) throwFileError(errno, path_);
   fd_ = fd;
   size_ = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
   // The first reading goes through the whole file once, front to back.

@@ -14,8 +14,10 @@ namespace platform {
 class FileReader {
  public:
   FileReader() = default;
-  // Opens the file at `path` (a setting path, mapped by nativePath); throws
-  // FileError: 53 no such file, 76 no such folder, 70 not allowed, 75 a folder.
+  // Opens the file at `path` (a setting path, mapped by nativePath), without
+  // waiting; throws FileError: 53 no such file, 76 no such folder, 70 not
+  // allowed, 75 a folder or anything else that is not a regular file (a FIFO,
+  // a device).
   explicit FileReader(const std::string& path);
   ~FileReader();
   FileReader(FileReader&& other) noexcept;

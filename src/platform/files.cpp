@@ -21,6 +21,46 @@ int layerOpen(const std::string& path, int flags) {
   return fd;
 }
 
+namespace {
+
+// The error that refuses an entry of this kind as a file; 0 for a regular file.
+int notRegularError(mode_t mode) {
+  if (S_ISREG(mode)) return 0;
+  if (S_ISDIR(mode)) return EISDIR;
+  if (S_ISLNK(mode)) return ELOOP;
+  return kNotRegularFile;
+}
+
+}  // namespace
+
+int openRegularFile(const std::string& path, int flags, struct stat* status) {
+  struct stat st {};
+  const bool follow = (flags & O_NOFOLLOW) == 0;
+  const int looked = follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+  // Nothing there, or nothing to be seen: the open says why.
+  if (looked == 0) {
+    if (const int e = notRegularError(st.st_mode); e != 0) {
+      errno = e;
+      return -1;
+    }
+  }
+  const int fd = layerOpen(path, flags | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    // No regular file gives this: a FIFO without a reader, a socket or a
+    // device node came under the name since it was looked at.
+    if (errno == ENXIO) errno = kNotRegularFile;
+    return -1;
+  }
+  const int e = ::fstat(fd, &st) != 0 ? errno : notRegularError(st.st_mode);
+  if (e != 0) {
+    fileLayer().close(fd);
+    errno = e;
+    return -1;
+  }
+  if (status != nullptr) *status = st;
+  return fd;
+}
+
 int layerWriteAll(int fd, std::string_view data, std::size_t& written) {
   FileLayer& io = fileLayer();
   written = 0;
@@ -46,7 +86,7 @@ namespace {
 
 void writeWithFlags(const std::string& path, std::string_view data, int flags) {
   const std::string p = nativePath(path);
-  const int fd = layerOpen(p, O_WRONLY | O_CREAT | flags);
+  const int fd = openRegularFile(p, O_WRONLY | O_CREAT | flags);
   if (fd < 0) throwFileError(errno, p);
   int e = layerWriteAll(fd, data);
   if (fileLayer().close(fd) != 0 && e == 0) e = errno;
@@ -100,11 +140,11 @@ void writeBytes(const std::string& path, std::string_view data) {
 
 std::string readBytes(const std::string& path) {
   const std::string p = nativePath(path);
-  const int fd = layerOpen(p, O_RDONLY);
+  struct stat st {};
+  const int fd = openRegularFile(p, O_RDONLY, &st);
   if (fd < 0) throwFileError(errno, p);
   std::string out;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+  if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);

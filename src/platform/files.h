@@ -3,10 +3,13 @@
 // file, removing it, creating a folder, whether a file or folder exists; and
 // the layer of system calls under every write, which a test replaces.
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+struct stat;
 
 namespace platform {
 
@@ -45,6 +48,25 @@ int layerOpen(const std::string& path, int flags);
 // error. `written` counts the bytes that went out, also when it fails.
 int layerWriteAll(int fd, std::string_view data, std::size_t& written);
 int layerWriteAll(int fd, std::string_view data);
+
+// The operating-system error of a name that holds neither a regular file nor
+// a folder nor a link: a FIFO, a device or a socket. The system has no error
+// of its own for a file of the wrong kind; this one is met nowhere else in
+// opening, reading or writing a file, and is a failed access to the file
+// (75), as a folder or a link under the name is.
+inline constexpr int kNotRegularFile = EOPNOTSUPP;
+
+// Opens the regular file at a native path through the layer, as layerOpen
+// does, and never waits for another process: a FIFO without a reader or a
+// writer, or a device, would hold the open (and the event thread) for good.
+// What stands under the name is looked at before it is opened, so a FIFO or
+// a device is never opened at all, and the open file once more, for what
+// came under the name meanwhile. Anything but a regular file fails: a
+// folder with EISDIR, a link with ELOOP where `flags` hold O_NOFOLLOW (as the
+// open itself would), anything else with kNotRegularFile. Returns the
+// descriptor, or -1 with errno set; `status` (if given) takes the open
+// file's status.
+int openRegularFile(const std::string& path, int flags, struct stat* status = nullptr);
 
 // All of these throw FileError.
 void writeBytes(const std::string& path, std::string_view data);

@@ -26,36 +26,71 @@ namespace {
 // before the number of the process writing it.
 constexpr std::string_view kTemporaryMark = ".tmp-";
 
-// "<path>.tmp-<pid>": the temporary file of this process's write of `path`.
-std::string temporaryOf(const std::string& path) {
-  return path + std::string(kTemporaryMark) + std::to_string(::getpid());
+// The longest file name the file system of `folder` takes.
+std::size_t nameLimit(const std::string& folder) {
+  constexpr long kNameMax = 255;
+  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return static_cast<std::size_t>(limit > 0 && limit < kNameMax ? limit : kNameMax);
 }
 
-// "<name>.tmp-<digits>": a temporary file of an atomic write of `name`.
-bool isTemporaryOf(std::string_view entry, std::string_view name, long& pid) {
-  const std::string prefix = std::string(name) + std::string(kTemporaryMark);
-  if (entry.size() <= prefix.size() || entry.substr(0, prefix.size()) != prefix) return false;
-  const std::string_view digits = entry.substr(prefix.size());
-  if (digits.size() > 9) return false;
+// "<name>.tmp-<pid>" within `limit` bytes: where the mark and the number
+// would make it too long, the name before them is shortened, cut between
+// two UTF-8 characters so that a file system that checks names takes it.
+std::string temporaryName(std::string_view name, std::string_view pid, std::size_t limit) {
+  const std::size_t tail = kTemporaryMark.size() + pid.size();
+  std::size_t keep = name.size();
+  if (keep + tail > limit) {
+    keep = limit > tail ? limit - tail : 0;
+    // The first byte cut off must begin a character, not continue one.
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  }
+  std::string out(name.substr(0, keep));
+  out += kTemporaryMark;
+  out += pid;
+  return out;
+}
+
+// A native path's folder and name.
+std::pair<std::string, std::string> folderAndName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return {parentFolder(path), slash == std::string::npos ? path : path.substr(slash + 1)};
+}
+
+// The temporary file of this process's write of `path`, beside it.
+std::string temporaryOf(const std::string& path) {
+  const auto [folder, name] = folderAndName(path);
+  const std::string temporary = temporaryName(name, std::to_string(::getpid()), nameLimit(folder));
+  return path.substr(0, path.size() - name.size()) + temporary;
+}
+
+// Whether a folder entry is a temporary file that temporaryOf makes for
+// `name` in a folder whose names take at most `limit` bytes, for some
+// process; `pid` is that process.
+bool isTemporaryOf(std::string_view entry, std::string_view name, std::size_t limit, long& pid) {
+  const std::size_t mark = entry.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos) return false;
+  const std::string_view digits = entry.substr(mark + kTemporaryMark.size());
+  // A process number has at most 10 digits.
+  if (digits.empty() || digits.size() > 10) return false;
   pid = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') return false;
     pid = pid * 10 + (c - '0');
   }
-  return true;
+  return entry == temporaryName(name, digits, limit);
 }
 
 // Removes the temporary files that interrupted writes of `path` left in its
 // folder: those of processes that are gone, and any of this one.
 void removeLeftovers(const std::string& path) {
-  const std::string folder = parentFolder(path);
-  const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+  const auto [folder, name] = folderAndName(path);
+  const std::size_t limit = nameLimit(folder);
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   std::vector<std::string> stale;
   while (const dirent* d = ::readdir(dir)) {
     long pid = 0;
-    if (!isTemporaryOf(d->d_name, name, pid)) continue;
+    if (!isTemporaryOf(d->d_name, name, limit, pid)) continue;
     // A save of another running program may still be under way.
     if (pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
       stale.push_back(folder + "/" + d->d_name);
@@ -66,10 +101,16 @@ void removeLeftovers(const std::string& path) {
 
 // A file about to be replaced by a new one: false when there is none yet.
 // The file a link points to is replaced, not the link (p becomes its path);
-// a folder is refused (75), and so is a file that exists and may not be
-// written (70), which is never replaced behind the user's back.
+// a folder is refused (75), and so is anything else that is not a regular
+// file (75: a FIFO, a device, a socket, which stays as it stands), and a
+// file that exists and may not be written (70), which is never replaced
+// behind the user's back. A name longer than the file system takes is
+// refused before anything is written.
 bool replaceable(std::string& p, struct stat& st) {
-  if (::stat(p.c_str(), &st) != 0) return false;
+  if (::stat(p.c_str(), &st) != 0) {
+    if (errno == ENAMETOOLONG) throwFileError(ENAMETOOLONG, p);
+    return false;
+  }
   struct stat lst {};
   if (::lstat(p.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
     std::error_code ec;
@@ -77,6 +118,7 @@ bool replaceable(std::string& p, struct stat& st) {
     if (!ec) p = target.string();
   }
   if (S_ISDIR(st.st_mode)) throwFileError(EISDIR, p);
+  if (!S_ISREG(st.st_mode)) throwFileError(kNotRegularFile, p);
   if (::access(p.c_str(), W_OK) != 0) throwFileError(errno, p);
   return true;
 }
@@ -86,7 +128,7 @@ bool replaceable(std::string& p, struct stat& st) {
 // beginning and the old text's end.
 void overwriteInPlace(const std::string& p, std::string_view data) {
   FileLayer& io = fileLayer();
-  const int fd = layerOpen(p, O_WRONLY);
+  const int fd = openRegularFile(p, O_WRONLY);
   if (fd < 0) throwFileError(errno, p);
   int e = layerWriteAll(fd, data);
   if (e == 0 && io.truncate(fd, static_cast<std::int64_t>(data.size())) != 0) e = errno;
@@ -114,8 +156,8 @@ void writeBytesAtomic(const std::string& path, std::string_view data) {
 
   const std::string tmp = temporaryOf(p);
   // A link standing under the temporary name is never followed (75): no
-  // file elsewhere is cut or made.
-  const int fd = layerOpen(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  // file elsewhere is cut or made; nor is a FIFO or a device there opened.
+  const int fd = openRegularFile(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (fd < 0) {
     const int e = errno;
     // A folder we may not create files in, holding a file we may write: the
@@ -172,9 +214,10 @@ NewFileWriter::NewFileWriter(const std::string& path) : path_(nativePath(path)) 
   struct stat st {};
   const bool exists = replaceable(path_, st);
   temporary_ = temporaryOf(path_);
-  fd_ = layerOpen(temporary_, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  fd_ = openRegularFile(temporary_, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   // The error is the file's own: a missing folder, a folder that takes no
-  // file, a link under the temporary name, which is never followed (75).
+  // file, a link under the temporary name, which is never followed, or a
+  // FIFO or a device there, which is never opened (75).
   if (fd_ < 0) throwFileError(errno, path_);
   if (exists) ::fchmod(fd_, st.st_mode & 07777);
   buffer_.reserve(kWriterBuffer);

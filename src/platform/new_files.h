@@ -18,7 +18,12 @@ namespace platform {
 // written), the new bytes are written over the old ones and the file is then
 // cut to their length: an interruption leaves the new text's beginning and
 // the old text's end, never an empty file. Temporary files that interrupted
-// writes of the same file left behind are removed.
+// writes of the same file left behind are removed. The temporary file's name
+// is the file's own with a mark and the process number added, shortened
+// where that would pass the file system's limit on a name. Only a regular
+// file is written or replaced: a folder, a FIFO or a device under the name,
+// or behind a link standing there, is refused (75) and stays as it is; so is
+// a name longer than the file system takes (1064), before anything is written.
 void writeBytesAtomic(const std::string& path, std::string_view data);
 
 // A file written anew, as a stream: the bytes go to a temporary file beside
@@ -26,7 +31,9 @@ void writeBytesAtomic(const std::string& path, std::string_view data);
 // (over a link to a file, the file it points to is the one replaced). A reader that holds the old file open
 // (a loaded playback file saved over) keeps reading its bytes. An existing file that may not be written is
 // refused (70) as opening it for writing would be; a missing folder is 76 and
-// is not created. Writes are gathered in a buffer; one that fails is cut back
+// is not created. As writeBytesAtomic, it refuses what is not a regular file
+// under the name and a name too long, and names its temporary file within
+// the file system's limit. Writes are gathered in a buffer; one that fails is cut back
 // to the last whole line that reached the file, so the file never ends in a
 // torn line.
 //

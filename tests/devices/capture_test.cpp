@@ -1,8 +1,11 @@
 // Raw capture files: batches of 61 EFIS, 13 engine and 7 GPS lines appended
 // to the hourly file of each device in the recorder folder, the missing
-// folder, file errors and the flush at shut-down.
+// folder, file errors (a FIFO under a file's name among them) and the flush
+// at shut-down.
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -153,7 +156,7 @@ TEST_F(CaptureTest, FileErrorKeepsTheBatchForTheNextWriteWithABeepAndItsMessage)
        "Path/File access error"},
       {"a folder name too long for the file system",
        [&] { app->form1().RecorderFolderName.setCaption(homeDir.path() + "/" + std::string(300, 'n')); },
-       "Bad Filename"},
+       "Filename too long"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -291,6 +294,30 @@ TEST_F(CaptureTest, LinkUnderTheCaptureFilesNameIsNeverWrittenThrough) {
       EXPECT_FALSE(std::filesystem::exists(outside));
     std::filesystem::remove(name);
   }
+  EXPECT_EQ(platform.messages.shown.size(), 1u);
+}
+
+// A FIFO nobody reads under this hour's EFIS capture file name: the batches
+// fail at once, the message names the FIFO, and the lines wait while the
+// other devices' captures go on; once the FIFO is gone the held lines go out
+// with the next batch, in order and once.
+TEST_F(CaptureTest, FifoUnderTheCaptureFilesNameFailsAtOnceAndTheLinesWait) {
+  std::filesystem::create_directories(folder);
+  const std::string name = folder + "/TBRC_EFIS_101908_14.DAT";
+  ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0);
+  platform.messages.expect(1);
+  testsupport::withoutWaitingOn(name, [&] {
+    efis(1, 122);  // two batches
+    gps(1, 7);
+  });
+  ASSERT_EQ(platform.messages.shown.size(), 1u);
+  EXPECT_EQ(platform.messages.shown[0].text, "Path/File access error\r\n\r\nFilename > " + name);
+  EXPECT_TRUE(std::filesystem::is_fifo(name));
+  EXPECT_EQ(file("TBRC_GPS_101908_14.DAT"), lines("$G", 1, 7, "\r\n"));
+
+  std::filesystem::remove(name);
+  efis(123, 183);
+  EXPECT_EQ(file("TBRC_EFIS_101908_14.DAT"), lines("E", 1, 183, "\r\r\n"));
   EXPECT_EQ(platform.messages.shown.size(), 1u);
 }
 

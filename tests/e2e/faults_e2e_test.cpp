@@ -1,12 +1,15 @@
 // The real program under faults while it records: an adapter pulled out and
 // its COM link coming back, garbage, over-long lines and a long run without
-// delimiter on every port, and a recorder folder that turns read-only. It
-// never crashes, keeps recording what still arrives and loses no record it
-// had written.
+// delimiter on every port, a recorder folder that turns read-only, and named
+// pipes under the names of its files. It never crashes, keeps recording what
+// still arrives and loses no record it had written.
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -234,6 +237,85 @@ TEST(FaultsEndToEnd, GrandRapidsLinkDropsOversizedChunksAndDecodesEveryWholeFram
   EXPECT_EQ(w.states.back(), frames.size() - 1);
   EXPECT_EQ(records.back()[layout.engineAt()], "OK");
   EXPECT_EQ(records.back()[layout.engineAt() + 1], "$FE  $FF  $FE");
+}
+
+// Named pipes (FIFOs) nobody reads stand under the day's record file name
+// and this hour's EFIS capture file name while the program records: it never
+// waits on them. Each writer names its FIFO in a message, the GPS and engine
+// captures go on, and once the FIFOs are gone the program writes what it
+// held, so every record and capture line sent is in its file once and in
+// order; it ends on SIGTERM with status 0.
+TEST(FaultsEndToEnd, FifosUnderTheRecordAndCaptureNamesNeverHoldTheProgram) {
+  ProgramRun run;
+  // The names come from the program's clock: those of this hour and of the
+  // next, so an hour or a day that begins during the run meets a FIFO too.
+  std::set<std::string> recordFifos;
+  std::set<std::string> captureFifos;
+  const std::time_t now = std::time(nullptr);
+  for (const std::time_t t : {now, now + 3600}) {
+    std::tm local{};
+    ::localtime_r(&t, &local);
+    char day[8];
+    char hour[4];
+    std::strftime(day, sizeof day, "%m%d%y", &local);
+    std::strftime(hour, sizeof hour, "%H", &local);
+    recordFifos.insert(run.path("rec/TBRC_") + day + ".TXT");
+    captureFifos.insert(run.path("rec/TBRC_EFIS_") + day + "_" + hour + ".DAT");
+  }
+  // Gone again however the test ends: reading the files back would wait on them.
+  struct Fifos {
+    std::vector<std::string> paths;
+    ~Fifos() { remove(); }
+    void remove() const {
+      for (const std::string& f : paths) std::filesystem::remove(f);
+    }
+  } fifos;
+  for (const std::set<std::string>* names : {&recordFifos, &captureFifos})
+    for (const std::string& f : *names) {
+      ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0) << f;
+      fifos.paths.push_back(f);
+    }
+
+  ASSERT_NO_FATAL_FAILURE(run.start(kThreeDevices, {"efis:COM41", "gps:COM42:rate=2", "dynon:COM43"}, 12));
+  const auto named = [&](const std::set<std::string>& paths) {
+    const std::string shown = run.messages();
+    return std::any_of(paths.begin(), paths.end(), [&](const std::string& f) {
+      return shown.find("Path/File access error\r\n\r\nFilename > " + f + "\n") != std::string::npos;
+    });
+  };
+  ASSERT_TRUE(
+      waitFor([&] { return (named(recordFifos) && named(captureFifos)) || !run.programRunning(); }, 60s))
+      << "no message named the FIFOs\n"
+      << run.messages() << run.programOutput();
+  ASSERT_TRUE(run.programRunning()) << run.programOutput();
+  // The other captures are written on meanwhile.
+  const std::size_t gps = run.captureFile("GPS").size();
+  const std::size_t engine = run.captureFile("EMS").size();
+  ASSERT_TRUE(waitFor(
+      [&] { return run.captureFile("GPS").size() > gps && run.captureFile("EMS").size() > engine; }, 60s))
+      << "the GPS and engine captures stopped\n"
+      << run.programOutput();
+
+  // The FIFOs go: what was held reaches the files while the program runs.
+  fifos.remove();
+  ASSERT_TRUE(waitFor([&] { return !run.recordFile().empty(); }, 60s))
+      << "the records held were not written\n"
+      << run.programOutput();
+  ASSERT_NO_FATAL_FAILURE(run.runToTheEnd());
+
+  run.expectCapturesHoldAllSent();
+  const std::vector<std::string> lines = recordLines(run.recordFile());
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines.front().starts_with("COMPUTER TIME\t")) << lines.front();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.starts_with("COMPUTER TIME\t"); }),
+            1);
+  // Every EFIS record sent is in the record file, in order.
+  Replica replica(kThreeDevices);
+  const std::vector<Fields> efisStates = replica.efis(run.sent("efis").allPieces());
+  const Walk e = walk(recordsOf(run.recordFile(), kThreeBlocks), kThreeBlocks.efisAt(), 12, efisStates);
+  ASSERT_EQ(e.failure, "");
+  EXPECT_EQ(std::set<std::size_t>(e.states.begin(), e.states.end()).size(), efisStates.size());
 }
 
 // The folder turns read-only once records are in it, less than a second into

@@ -15,14 +15,20 @@
 #include "support/faulty_files.h"
 #include "support/test_platform.h"
 
+#include <sys/sysmacros.h>
+
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -106,6 +112,7 @@ TEST(FileErrorText, SharedTable) {
       {74, "Can't rename files across different drives"},
       {75, "Path/File access error"},
       {76, "Path not found"},
+      {fileerr::NameTooLong, "Filename too long"},
   };
   for (const auto& c : cases) EXPECT_EQ(fileErrorText(c.number), c.text) << c.number;
   for (int n : {0, 6, 51, 56, 60, 65, 69, 73, 77}) EXPECT_EQ(fileErrorText(n), "") << n;
@@ -118,11 +125,11 @@ TEST(FileErrorNumber, OperatingSystemErrors) {
     int number;
   };
   const Case cases[] = {
-      {ENOENT, false, 53}, {ENOENT, true, 76},  {ENOTDIR, false, 76},      {EACCES, false, 70},
-      {EPERM, false, 70},  {EROFS, false, 70},  {ENOSPC, false, 61},       {EDQUOT, false, 61},
-      {EISDIR, false, 75}, {EMFILE, false, 67}, {ENFILE, false, 67},       {EIO, false, 57},
-      {ENXIO, false, 68},  {ENODEV, false, 68}, {ENAMETOOLONG, false, 64}, {EINVAL, false, 64},
-      {EEXIST, false, 58}, {EXDEV, false, 74},  {EBUSY, false, 75},
+      {ENOENT, false, 53}, {ENOENT, true, 76},  {ENOTDIR, false, 76},        {EACCES, false, 70},
+      {EPERM, false, 70},  {EROFS, false, 70},  {ENOSPC, false, 61},         {EDQUOT, false, 61},
+      {EISDIR, false, 75}, {EMFILE, false, 67}, {ENFILE, false, 67},         {EIO, false, 57},
+      {ENXIO, false, 68},  {ENODEV, false, 68}, {ENAMETOOLONG, false, 1064}, {EINVAL, false, 64},
+      {EEXIST, false, 58}, {EXDEV, false, 74},  {EBUSY, false, 75},          {kNotRegularFile, false, 75},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fileErrorNumber(std::error_code(c.os, std::generic_category()), c.folderMissing), c.number)
@@ -418,6 +425,273 @@ TEST_F(FilesTest, ALinkUnderTheTemporaryNameIsNeverFollowed) {
       fs::remove(in("theirs.txt"));
     }
   }
+}
+
+// ---- Only regular files
+
+// Each entry of a folder and its kind, none of them opened but a regular
+// file: "file: <bytes>", "fifo", "device", "folder" or "-> <target>".
+std::map<std::string, std::string> entryKinds(const std::string& folder) {
+  std::map<std::string, std::string> kinds;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+    std::string& kind = kinds[e.path().filename().string()];
+    switch (e.symlink_status().type()) {
+      case fs::file_type::regular:
+        kind = "file: " + testsupport::readFile(e.path().string());
+        break;
+      case fs::file_type::fifo:
+        kind = "fifo";
+        break;
+      case fs::file_type::character:
+        kind = "device";
+        break;
+      case fs::file_type::directory:
+        kind = "folder";
+        break;
+      case fs::file_type::symlink:
+        kind = "-> " + fs::read_symlink(e.path()).string();
+        break;
+      default:
+        kind = "other";
+        break;
+    }
+  }
+  return kinds;
+}
+
+// The file error an operation raises and the path it names; {0, ""} when it
+// raises none.
+template <typename F>
+std::pair<int, std::string> failureOf(F&& f) {
+  try {
+    f();
+  } catch (const FileError& e) {
+    return {e.number(), e.path()};
+  }
+  return {0, ""};
+}
+
+// One way the program opens a file by its name.
+struct Opener {
+  const char* what;
+  void (*run)(const std::string& path);
+  // It replaces what a link under the name points to, and names that.
+  bool followsToReplace;
+};
+const Opener kOpeners[] = {
+    {"appended to", [](const std::string& path) { appendBytes(path, "line 1\r\n"); }, false},
+    {"read whole", [](const std::string& path) { readBytes(path); }, false},
+    {"read for playback", [](const std::string& path) { const FileReader reader(path); }, false},
+    {"saved at once", [](const std::string& path) { writeBytesAtomic(path, "new\r\n"); }, true},
+    {"saved in place",
+     [](const std::string& path) {
+       testsupport::FaultyFiles faults;
+       faults.refuseNew = ".tmp-";
+       writeBytesAtomic(path, "new\r\n");
+     },
+     true},
+    {"written anew",
+     [](const std::string& path) {
+       NewFileWriter out(path);
+       out.write("new\r\n");
+       out.close();
+     },
+     true},
+};
+
+// A FIFO under the name of a file the program opens, or behind a link
+// standing there, is a failed access to that file (75), told at once: no
+// open waits for a reader or a writer that never comes. The FIFO stays as
+// it stands and nothing is left beside it.
+TEST_F(FilesTest, AFifoUnderTheNameIsAFailedAccessAndNothingWaits) {
+  int n = 0;
+  for (const bool behindALink : {false, true}) {
+    for (const Opener& opener : kOpeners) {
+      SCOPED_TRACE(std::string(opener.what) + (behindALink ? ", behind a link" : ""));
+      const std::string folder = in(std::to_string(++n));
+      createFolder(folder);
+      const std::string fifo = folder + "/TBRC_102612.TXT";
+      ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+      std::string name = fifo;
+      if (behindALink) {
+        name = folder + "/chosen.txt";
+        fs::create_symlink(fifo, name);
+      }
+      const auto before = entryKinds(folder);
+      const std::string named = behindALink && opener.followsToReplace ? fifo : name;
+      EXPECT_EQ(failureOf([&] { testsupport::withoutWaitingOn(fifo, [&] { opener.run(name); }); }),
+                std::pair(fileerr::PathFileAccess, named));
+      EXPECT_EQ(entryKinds(folder), before);
+    }
+  }
+}
+
+// A FIFO under the name of a save's temporary file: the save fails (75) at
+// once, naming the file saved, which keeps its bytes; the FIFO stays.
+TEST_F(FilesTest, AFifoUnderTheTemporaryNameFailsTheSaveWithoutWaiting) {
+  const std::string temporary = in("cfg.XML.tmp-" + std::to_string(::getpid()));
+  for (const Save& save : kSaves) {
+    SCOPED_TRACE(save.what);
+    writeBytes(in("cfg.XML"), "old");
+    ASSERT_EQ(::mkfifo(temporary.c_str(), 0644), 0);
+    const auto before = entryKinds(dir_);
+    EXPECT_EQ(failureOf([&] {
+                testsupport::withoutWaitingOn(temporary, [&] { save.run(in("cfg.XML"), "new\r\n"); });
+              }),
+              std::pair(fileerr::PathFileAccess, in("cfg.XML")));
+    EXPECT_EQ(entryKinds(dir_), before);
+    fs::remove(temporary);
+  }
+}
+
+// A FIFO put under the name between the look at it and its open, as another
+// program could: the open itself finds it out. Still a failed access (75),
+// not "Device unavailable", and nothing waits.
+TEST_F(FilesTest, AFifoPutUnderTheNameJustBeforeItsOpenIsRefusedToo) {
+  struct Case {
+    const char* what;
+    std::string fifo;
+    std::function<void()> run;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"appended to", in("rec.TXT"), [&] { appendBytes(in("rec.TXT"), "line 1\r\n"); }, in("rec.TXT")},
+      {"read whole", in("cfg.XML"), [&] { readBytes(in("cfg.XML")); }, in("cfg.XML")},
+      {"its temporary file", in("new.XML.tmp-" + std::to_string(::getpid())),
+       [&] { writeBytesAtomic(in("new.XML"), "new\r\n"); }, in("new.XML")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::FaultyFiles faults;
+    faults.beforeOpen = [&](const std::string& path) {
+      if (path == c.fifo) ::mkfifo(path.c_str(), 0644);
+    };
+    EXPECT_EQ(failureOf([&] { testsupport::withoutWaitingOn(c.fifo, c.run); }),
+              std::pair(fileerr::PathFileAccess, c.named));
+    EXPECT_EQ(entryKinds(dir_),
+              (std::map<std::string, std::string>{{fs::path(c.fifo).filename().string(), "fifo"}}));
+    fs::remove(c.fifo);
+  }
+}
+
+// A device is never used as a file: written to, it would swallow the lines
+// or the settings; read, it gives nothing or never ends. Each opener fails
+// (75) and the device stays as it stands.
+TEST_F(FilesTest, ADeviceUnderTheNameIsNeverWrittenOrRead) {
+  // Read through a link to /dev/null, which takes no rights of its own.
+  fs::create_symlink("/dev/null", in("null.DAT"));
+  EXPECT_EQ(failureOf([&] { readBytes(in("null.DAT")); }),
+            std::pair(fileerr::PathFileAccess, in("null.DAT")));
+  EXPECT_EQ(failureOf([&] { const FileReader reader(in("null.DAT")); }),
+            std::pair(fileerr::PathFileAccess, in("null.DAT")));
+
+  // A device node of its own under the name, as /dev/null is.
+  const std::string device = in("TBRC_102612.TXT");
+  if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+    GTEST_SKIP() << "cannot make a device node here: " << std::strerror(errno);
+  const auto before = entryKinds(dir_);
+  for (const Opener& opener : kOpeners) {
+    SCOPED_TRACE(opener.what);
+    EXPECT_EQ(failureOf([&] { opener.run(device); }), std::pair(fileerr::PathFileAccess, device));
+    EXPECT_EQ(entryKinds(dir_), before);
+  }
+}
+
+// ---- Names as long as the file system takes
+
+// A name of `bytes` bytes: the UTF-8 `character` repeated, after as many
+// plain letters as make up the length.
+std::string nameOf(std::size_t bytes, std::string_view character) {
+  std::string name(bytes % character.size(), 'x');
+  for (std::size_t i = 0; i < bytes / character.size(); ++i) name += character;
+  return name;
+}
+
+// Whether a name is whole UTF-8 characters, none cut.
+bool wholeCharacters(std::string_view name) {
+  for (std::size_t at = 0; at < name.size();) {
+    const auto lead = static_cast<unsigned char>(name[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || at + length > name.size()) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(name[at + k]) & 0xC0) != 0x80) return false;
+    at += length;
+  }
+  return true;
+}
+
+// Every name the file system takes (up to 255 bytes) is saved, at once or as
+// a stream, new and over a file standing there: its temporary file's name
+// is shortened to fit, cut between two characters. A name one byte longer
+// is refused as too long before anything is written.
+TEST_F(FilesTest, EveryNameTheFileSystemTakesIsSaved) {
+  for (const Save& save : kSaves) {
+    for (const std::string_view character : {"\xC3\xA9", "\xE2\x82\xAC"}) {
+      for (const std::size_t bytes : {std::size_t{254}, std::size_t{255}}) {
+        const std::string name = nameOf(bytes, character);
+        for (const bool over : {false, true}) {
+          SCOPED_TRACE(std::string(save.what) + ", " + std::to_string(bytes) + " bytes" +
+                       (over ? ", over" : ""));
+          if (over) writeBytes(in(name), "old\r\n");
+          std::vector<std::string> temporaries;
+          {
+            testsupport::FaultyFiles faults;
+            faults.beforeOpen = [&](const std::string& path) {
+              if (path.find(".tmp-") != std::string::npos)
+                temporaries.push_back(fs::path(path).filename().string());
+            };
+            save.run(in(name), "saved\r\n");
+          }
+          EXPECT_EQ(entryKinds(dir_), (std::map<std::string, std::string>{{name, "file: saved\r\n"}}));
+          ASSERT_EQ(temporaries.size(), 1u);
+          EXPECT_LE(temporaries[0].size(), 255u);
+          EXPECT_TRUE(wholeCharacters(temporaries[0])) << temporaries[0];
+          fs::remove(in(name));
+        }
+      }
+    }
+  }
+
+  const std::string tooLong = in(nameOf(256, "\xC3\xA9"));
+  for (const Save& save : kSaves)
+    EXPECT_EQ(failureOf([&] { save.run(tooLong, "saved\r\n"); }), std::pair(fileerr::NameTooLong, tooLong));
+  EXPECT_EQ(failureOf([&] { appendBytes(tooLong, "line 1\r\n"); }), std::pair(fileerr::NameTooLong, tooLong));
+  EXPECT_TRUE(listFolder(dir_).empty());
+  EXPECT_EQ(fileErrorMessage(fileerr::NameTooLong, "Error Number at Save New File ", tooLong),
+            "Filename too long\r\n\r\nFilename > " + tooLong);
+}
+
+// The temporary files that killed saves of a long name left are recognised
+// as exactly what a save makes, whatever the length of the process number,
+// and the next save removes those whose process has gone; names that only
+// look alike, and a save of a running program, stay.
+TEST_F(FilesTest, LeftoversOfLongNamesAreRemovedWhateverTheProcessNumber) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  // "x" and 127 two-byte characters.
+  const std::string name = nameOf(255, "\xC3\xA9");
+  // A save by process `pid` names its temporary file with the longest run
+  // of whole characters of the name that leaves room, within 255 bytes, for
+  // ".tmp-" and the number; `less` bytes shorter, it is another file's.
+  const auto temporaryOf = [&](const std::string& pid, std::size_t less) {
+    std::size_t keep = 1;
+    while (keep + 2 <= 255 - 5 - pid.size()) keep += 2;
+    return in(name.substr(0, keep - less) + ".tmp-" + pid);
+  };
+  // Numbers above the largest a process can have belong to none.
+  const std::vector<std::string> stale = {temporaryOf(std::to_string(gone), 0), temporaryOf("4194305", 0),
+                                          temporaryOf("99999999", 0), temporaryOf("999999999", 0),
+                                          temporaryOf("2147483647", 0)};
+  const std::vector<std::string> kept = {temporaryOf(std::to_string(::getppid()), 0),
+                                         temporaryOf(std::to_string(gone), 2)};
+  for (const std::vector<std::string>* files : {&stale, &kept})
+    for (const std::string& f : *files) writeBytes(f, "<half a sav");
+  writeBytesAtomic(in(name), "new");
+  for (const std::string& f : stale) EXPECT_FALSE(fileExists(f)) << f;
+  for (const std::string& f : kept) EXPECT_TRUE(fileExists(f)) << f;
+  EXPECT_EQ(readBytes(in(name)), "new");
 }
 
 TEST_F(FilesTest, ListingIsSortedWithSizesAndTimes) {

@@ -1,9 +1,13 @@
 // Export to text: every kind of export against its reviewed golden file, the
-// save dialog, loads and exports in sequence, failures, and CANCEL and a
-// shut-down taken at the export's pauses in virtual time.
+// save dialog, loads and exports in sequence, failures (a FIFO chosen as the
+// file, a name too long), and CANCEL and a shut-down taken at the export's
+// pauses in virtual time.
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +73,15 @@ class ExportTest : public PlaybackTest {
     const std::string out = platform::joinPath(folder, name);
     convert(f2().EMS_ConvertFile, out);
     return testsupport::readFile(out);
+  }
+
+  // Exports the EFIS file to `out`, which fails: the text of the one
+  // message it shows.
+  std::string failedExportText(const std::string& out) {
+    platform.messages.expect();
+    convert(f2().EFIS_ConvertFile, out);
+    EXPECT_EQ(platform.messages.shown.size(), 1u);
+    return platform.messages.shown.empty() ? std::string() : platform.messages.shown.back().text;
   }
 
   // What the end of every export leaves.
@@ -259,6 +272,49 @@ TEST_F(ExportTest, ReadOnlyOutputFileShowsItsTableTextAndStaysAsItWas) {
                 "\r\n\r\nThe export is incomplete. The file that was there is kept as it was.");
   readOnly.release();
   EXPECT_EQ(testsupport::readFile(out), "old\r\n");
+  expectEndState();
+}
+
+// A FIFO chosen as the export's file: refused at once, without waiting for a
+// reader, the message names it and says that what stood there is kept; the
+// FIFO stays as it stands and nothing is left beside it.
+TEST_F(ExportTest, FifoAsTheFileIsRefusedAndStaysAsItStands) {
+  chooseEFIS(write("efis.dat", linesOf(kEFISRecords)));
+  const std::string out = platform::joinPath(folder, "out.txt");
+  ASSERT_EQ(::mkfifo(out.c_str(), 0644), 0);
+  std::string text;
+  testsupport::withoutWaitingOn(out, [&] { text = failedExportText(out); });
+  EXPECT_EQ(text, "Path/File access error\r\n\r\nFilename > " + out +
+                      "\r\n\r\nThe export is incomplete. The file that was there is kept as it was.");
+  EXPECT_TRUE(std::filesystem::is_fifo(out));
+  EXPECT_EQ(platform::listFolder(folder).size(), 2u);
+  expectEndState();
+}
+
+// Any name the file system takes (up to 255 bytes) can be chosen, new or
+// over a file standing there: the whole export is written under it. A name
+// one byte longer is refused with a message saying that it is too long.
+TEST_F(ExportTest, EveryNameTheFileSystemTakesIsWrittenAndALongerOneIsTooLong) {
+  chooseEFIS(write("efis.dat", linesOf(kEFISRecords)));
+  // Every export after a whole one starts from the same decoder state.
+  exportEFIS("first.txt");
+  const std::string complete = exportEFIS("complete.txt");
+  for (const std::size_t bytes : {std::size_t{254}, std::size_t{255}}) {
+    const std::string name(bytes, 'n');
+    for (const bool over : {false, true}) {
+      SCOPED_TRACE(std::to_string(bytes) + (over ? " bytes, over a file" : " bytes"));
+      if (over) write(name, "old\r\n");
+      EXPECT_EQ(exportEFIS(name), complete);
+      EXPECT_EQ(platform::listFolder(folder).size(), 4u);
+    }
+    std::filesystem::remove(platform::joinPath(folder, name));
+  }
+  EXPECT_TRUE(platform.messages.shown.empty());
+
+  const std::string tooLong = platform::joinPath(folder, std::string(256, 'n'));
+  EXPECT_EQ(failedExportText(tooLong), "Filename too long\r\n\r\nFilename > " + tooLong +
+                                           "\r\n\r\nThe export is incomplete. None of its rows are kept.");
+  EXPECT_EQ(platform::listFolder(folder).size(), 3u);
   expectEndState();
 }
 

@@ -1,9 +1,12 @@
-// Records held while the record file cannot be written: they reach a file,
-// once and in order, after the recorder folder or the day has changed
-// meanwhile, each file under its header and never two header lines in a row;
-// what the memory bound gives up is counted in a message.
+// Records held while the record file cannot be written (a failing disk, a
+// FIFO under its name): they reach a file, once and in order, after the
+// recorder folder or the day has changed meanwhile, each file under its
+// header and never two header lines in a row; what the memory bound gives up
+// is counted in a message.
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -210,6 +213,30 @@ TEST_F(HeldRecordsTest, OldFolderFailsNewOneWritesThenFails_EachFailureIsTold) {
   std::vector<int> expected(static_cast<std::size_t>(sent));
   for (int i = 0; i < sent; ++i) expected[static_cast<std::size_t>(i)] = i + 1;
   EXPECT_EQ(numbersIn(home + "B/TBRC_102612.TXT", 1), expected);
+}
+
+// A FIFO nobody reads under the day's file name: the record file's writes
+// fail at once, the message names the FIFO, and the records wait; once the
+// FIFO is gone they all go out with the next write, once and in order, under
+// one header.
+TEST_F(HeldRecordsTest, FifoUnderTheFilesName_FailsAtOnceAndTheRecordsWait) {
+  ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+  platform.messages.expect(1);
+  testsupport::withoutWaitingOn(file(), [&] {
+    start();
+    records(130);
+  });
+  ASSERT_EQ(platform.messages.shown.size(), 1u);
+  EXPECT_EQ(platform.messages.shown[0].text, "Path/File access error\r\n\r\nFilename > " + file());
+  EXPECT_TRUE(std::filesystem::is_fifo(file()));
+
+  std::filesystem::remove(file());
+  records(61);
+  stop();
+  EXPECT_EQ(platform.messages.shown.size(), 1u);
+  std::vector<int> expected(static_cast<std::size_t>(sent));
+  for (int i = 0; i < sent; ++i) expected[static_cast<std::size_t>(i)] = i + 1;
+  EXPECT_EQ(numbersIn(file(), 1), expected);
 }
 
 // A disk with room for a few records only, full for long enough that the

@@ -1,12 +1,22 @@
 #include "support/faulty_files.h"
 
 #include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <future>
+#include <thread>
 
 namespace testsupport {
 
 int FaultyFiles::open(const std::string& path, int flags, unsigned mode) {
+  if (beforeOpen) beforeOpen(path);
   if ((flags & O_CREAT) && !refuseNew.empty() && path.find(refuseNew) != std::string::npos) {
     errno = EACCES;
     return -1;
@@ -50,6 +60,44 @@ int FaultyFiles::sync(int fd) {
     return -1;
   }
   return FileLayer::sync(fd);
+}
+
+void withoutWaitingOn(const std::string& fifo, const std::function<void()>& call,
+                      std::chrono::milliseconds deadline) {
+  std::promise<void> ended;
+  std::future<void> done = ended.get_future();
+  std::thread worker([&] {
+    try {
+      call();
+      ended.set_value();
+    } catch (...) {
+      ended.set_exception(std::current_exception());
+    }
+  });
+  if (done.wait_for(deadline) != std::future_status::ready) {
+    ADD_FAILURE() << "the call waited on the FIFO " << fifo;
+    // A writer released this way writes into a FIFO without a reader: an
+    // error, not the end of the test.
+    std::signal(SIGPIPE, SIG_IGN);
+    const auto giveUp = std::chrono::steady_clock::now() + deadline;
+    do {
+      const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        char buffer[4096];
+        while (::read(fd, buffer, sizeof buffer) > 0) {
+        }
+        ::close(fd);
+      }
+      if (std::chrono::steady_clock::now() > giveUp) {
+        // Waiting on something else: no test may hang, nor go on with the
+        // call running.
+        std::fprintf(stderr, "the call waited on the FIFO %s and could not be released\n", fifo.c_str());
+        std::_Exit(1);
+      }
+    } while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
+  }
+  worker.join();
+  done.get();
 }
 
 }  // namespace testsupport

@@ -9,6 +9,7 @@
 // destruction.
 
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -59,6 +60,10 @@ class FaultyFiles : public platform::FileLayer {
   std::vector<std::string> failIn;
   // Runs after each write or cut that changed a file.
   std::function<void()> afterStep;
+  // Runs before each open, with the path about to be opened: a test puts
+  // something under the name there, as another program could between a
+  // look at the name and its open.
+  std::function<void(const std::string& path)> beforeOpen;
   // Writes asked for, failed ones included.
   int writes = 0;
 
@@ -72,5 +77,14 @@ class FaultyFiles : public platform::FileLayer {
   std::optional<std::size_t> room_;
   int error_ = ENOSPC;
 };
+
+// Runs `call` on a thread of its own and waits for it to end; the deadline
+// is only a safety net. A call still running then waits on the FIFO at
+// `fifo` (in an open, a read or a write of it): the test fails, and the
+// FIFO's other end is opened and closed again, without waiting, until the
+// call has ended, so the test ends by itself. What the call throws is
+// thrown again here.
+void withoutWaitingOn(const std::string& fifo, const std::function<void()>& call,
+                      std::chrono::milliseconds deadline = std::chrono::seconds(30));
 
 }  // namespace testsupport
