@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "config/config_file.h"
-#include "platform/new_files.h"
+#include "config/save_copy.h"
 #include "platform/paths.h"
 #include "shell/form1.h"
 
@@ -28,10 +28,12 @@ bool Config::saveConfiguration() {
   try {
     path = configurationPath();
     // The whole text is built before the file is touched, and the old file
-    // is replaced only by a complete new one: a failure part-way, or the
-    // program ending during the write, never leaves a truncated file.
+    // is replaced only by a complete new one, or, written in place, is known
+    // by the next load as cut short and finished from a copy: a failure
+    // part-way, or the program ending during the write, never leaves a file
+    // that loads as a mix of two saves without a word.
     const std::string text = configurationText(app_);
-    platform::writeBytesAtomic(path, text);
+    writeConfiguration(path, text);
   } catch (const platform::RunError& e) {
     saveFailed(e.number(), path);
     return false;

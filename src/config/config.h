@@ -38,12 +38,18 @@ class Config {
   bool saveConfiguration();
   void saveFailed(int errorNumber, const std::string& path);
   void loadConfiguration();
+  // The file's text for the load: a save in place cut short is finished from
+  // its copy first, and the copy's text read; `damaged` is set where there is
+  // no copy and the file is read as it stands.
+  std::string configurationBytes(bool& damaged);
   // Puts one value read from the file into its control.
   void loadLine(std::string_view line);
 
   App& app_;
   // The save's error message: one box at a time.
   platform::OneBoxAtATime saveBox_;
+  // The load's message about a damaged file: one box at a time.
+  platform::OneBoxAtATime loadBox_;
 };
 
 }  // namespace config

@@ -1,11 +1,15 @@
 // Reading the configuration file back into the settings controls.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/app.h"
 #include "config/config.h"
 #include "config/config_file.h"
+#include "config/save_copy.h"
+#include "platform/file_errors.h"
 #include "platform/files.h"
 #include "platform/text_functions.h"
 #include "settings/form2.h"
@@ -14,6 +18,10 @@
 namespace config {
 
 namespace {
+
+constexpr std::string_view kDamagedText =
+    "The configuration file was not saved completely: its settings may be incomplete. "
+    "Check the settings and save them again.";
 
 std::string lowerText(std::string_view s) {
   std::string out(s);
@@ -83,13 +91,8 @@ void Config::loadConfiguration() {
 
   // A file that cannot be read (none yet on a first start) changes no
   // setting.
-  std::string text;
-  try {
-    text = platform::readBytes(configurationPath());
-  } catch (const std::exception&) {
-    text.clear();
-  }
-  text = platform::utf8OrLatin1(text);
+  bool damaged = false;
+  std::string text = platform::utf8OrLatin1(configurationBytes(damaged));
 
   // Lines end CR LF as written; a lone LF or CR also ends a line, so a file
   // edited by hand on any system reads the same.
@@ -126,7 +129,38 @@ void Config::loadConfiguration() {
   // Recording runs exactly when the START-STOP method is not chosen.
   app_.RecorderOn = !f2.ShowStartStopButton.value();
   app_.LoadConfigRequest = false;
+  if (damaged) {
+    app_.messages().beep();
+    loadBox_.show(app_.messages(), platform::namingFile(kDamagedText, configurationPath()),
+                  platform::msg::OkOnly);
+  }
   app_.yieldToEvents();
+}
+
+std::string Config::configurationBytes(bool& damaged) {
+  const std::string path = configurationPath();
+  std::string bytes;
+  try {
+    bytes = platform::readBytes(path);
+  } catch (const std::exception&) {
+    return {};
+  }
+  const SaveCopy copy(path);
+  if (!underSaveInPlace(bytes)) {
+    // A whole file, old or new: a save in place that kept a copy ended, or
+    // had not yet begun to change it. The copy is of no more use.
+    copy.remove();
+    return bytes;
+  }
+  std::optional<std::string> text = copy.kept();
+  if (!text) {
+    damaged = true;
+    return bytes;
+  }
+  // The save is finished; where it fails again the copy stays for the next
+  // start, and its text is loaded all the same.
+  step([&] { writeConfiguration(path, *text); });
+  return *std::move(text);
 }
 
 }  // namespace config

@@ -124,15 +124,29 @@ bool replaceable(std::string& p, struct stat& st) {
 }
 
 // Writes data over the start of an existing file and then cuts the file to
-// its length, never truncating first: an interruption leaves the new text's
-// beginning and the old text's end.
-void overwriteInPlace(const std::string& p, std::string_view data) {
+// its length, never truncating first. With a keeper, the file carries the
+// mark from before its first byte changes until every other byte is in place
+// and durable; its own first byte is written last.
+void overwriteInPlace(const std::string& p, std::string_view data, const KeepInPlace& keep) {
+  if (keep) keep(data);
   FileLayer& io = fileLayer();
   const int fd = openRegularFile(p, O_WRONLY);
   if (fd < 0) throwFileError(errno, p);
-  int e = layerWriteAll(fd, data);
+  // The byte held back until the end: none without a keeper, or for no data.
+  const std::string_view first = keep ? data.substr(0, 1) : std::string_view{};
+  int e = 0;
+  if (keep) {
+    e = layerWriteAll(fd, std::string_view(&kInPlaceMark, 1));
+    if (e == 0 && io.sync(fd) != 0) e = errno;
+  }
+  if (e == 0) e = layerWriteAll(fd, data.substr(first.size()));
   if (e == 0 && io.truncate(fd, static_cast<std::int64_t>(data.size())) != 0) e = errno;
   if (e == 0 && io.sync(fd) != 0) e = errno;
+  if (e == 0 && !first.empty()) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) e = errno;
+    if (e == 0) e = layerWriteAll(fd, first);
+    if (e == 0 && io.sync(fd) != 0) e = errno;
+  }
   if (io.close(fd) != 0 && e == 0) e = errno;
   if (e != 0) throwFileError(e, p);
 }
@@ -149,7 +163,7 @@ void syncFolderOf(const std::string& path) {
 
 }  // namespace
 
-void writeBytesAtomic(const std::string& path, std::string_view data) {
+void writeBytesAtomic(const std::string& path, std::string_view data, const KeepInPlace& keep) {
   std::string p = nativePath(path);
   struct stat st {};
   const bool exists = replaceable(p, st);
@@ -163,7 +177,7 @@ void writeBytesAtomic(const std::string& path, std::string_view data) {
     // A folder we may not create files in, holding a file we may write: the
     // file is written in place, without truncating it first.
     if (exists && (e == EACCES || e == EPERM || e == EROFS)) {
-      overwriteInPlace(p, data);
+      overwriteInPlace(p, data, keep);
       removeLeftovers(p);
       return;
     }

@@ -5,10 +5,21 @@
 // as a stream (NewFileWriter).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// What a caller keeps so that a write in place (see writeBytesAtomic) cut
+// short can be finished later: it is given the new bytes before the first
+// byte of the file is overwritten. What it throws ends the write with the
+// file untouched.
+using KeepInPlace = std::function<void(std::string_view data)>;
+
+// The first byte of a file while a write in place with a keeper is under way.
+// A caller whose texts never begin with it knows such a file by it.
+inline constexpr char kInPlaceMark = '\0';
 
 // Throws FileError.
 //
@@ -16,15 +27,19 @@ namespace platform {
 // so a crash never leaves a truncated file. Where no temporary file can be
 // made (a folder that takes no new files, holding a file that may be
 // written), the new bytes are written over the old ones and the file is then
-// cut to their length: an interruption leaves the new text's beginning and
-// the old text's end, never an empty file. Temporary files that interrupted
+// cut to their length, never emptied. Without `keep`, an interruption leaves
+// the new text's beginning and the old text's end. With it, `keep` is given
+// the bytes first; the file's first byte is then overwritten with
+// kInPlaceMark and made durable before anything else is written, and its own
+// first byte goes back last, once the rest is in place and durable: a file cut
+// short in the middle carries the mark. Temporary files that interrupted
 // writes of the same file left behind are removed. The temporary file's name
 // is the file's own with a mark and the process number added, shortened
 // where that would pass the file system's limit on a name. Only a regular
 // file is written or replaced: a folder, a FIFO or a device under the name,
 // or behind a link standing there, is refused (75) and stays as it is; so is
 // a name longer than the file system takes (1064), before anything is written.
-void writeBytesAtomic(const std::string& path, std::string_view data);
+void writeBytesAtomic(const std::string& path, std::string_view data, const KeepInPlace& keep = {});
 
 // A file written anew, as a stream: the bytes go to a temporary file beside
 // it, which takes the file's place under its name once the file is complete

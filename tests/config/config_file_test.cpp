@@ -1,17 +1,25 @@
 // The configuration file: its exact bytes, the round trip through the loader,
 // and what a failed save does.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "config/config_file.h"
 #include "config/config_fixture.h"
+#include "config/save_copy.h"
 #include "platform/list_controls.h"
+#include "platform/new_files.h"
+#include "platform/paths.h"
 #include "support/faulty_files.h"
 
 namespace configtest {
@@ -373,57 +381,272 @@ TEST_F(ConfigTest, KilledDuringASaveNeverLeavesATruncatedFile) {
 namespace configtest {
 namespace {
 
-// The program folder takes no new file, the configuration file may be
-// written: the save writes it in place. Whenever that write is cut short
-// (after any of its writes, or after the cut to length) the file still loads:
-// every element comes back with its old or its new value, apart from the one
-// line the interruption tore. Temporary files that killed saves left are gone.
-TEST_F(ConfigTest, InPlaceSaveInterruptedAnywhereLeavesAFileThatLoads) {
-  startUp();
-  f1().ComputerTime.setCaption("1200:00");
-  f2().DataFolder.setText("C:\\OLD");
-  save();
-  const std::string oldText = fileBytes();
-  f2().DataFolder.setText("D:\\a folder with a much longer name than before");
-  f2().EFIS_CommPort.setText("COM12");
-  f13().ModeCCorrection[17].setText("-250");
-  const std::string newText = config::configurationText(*app);
-  ASSERT_NE(newText, oldText);
+// What a program killed at one moment of a save leaves for the next start:
+// the configuration file's bytes, and the copy of the save in the user's data
+// folder where there is one.
+struct Left {
+  std::string file;
+  std::optional<std::string> copy;
+  bool operator==(const Left&) const = default;
+};
+void PrintTo(const Left& l, std::ostream* os) {
+  *os << l.file.size() << " bytes in the file, " << (l.copy ? "a copy" : "no copy");
+}
 
+// The new settings (every setting changed) about to be saved over the old
+// ones (the defaults), and fresh programs started on what the save leaves
+// when it is cut short.
+class SaveCutShortTest : public ConfigTest {
+ protected:
+  void SetUp() override {
+    platform.messages.allowAnyBoxes = true;
+    startUp();
+    f1().ComputerTime.setCaption("1200:00");
+    save();
+    oldText = fileBytes();
+    changeEverything(*app);
+    newText = config::configurationText(*app);
+    ASSERT_NE(oldText, newText);
+    refused = programDir.path();
+  }
+
+  std::string copyPath() const { return config::SaveCopy(path()).path(); }
+  Left left() const {
+    Left l{fileBytes(), std::nullopt};
+    if (std::filesystem::is_regular_file(copyPath())) l.copy = testsupport::readFile(copyPath());
+    return l;
+  }
+  void leave(const Left& l) const {
+    putBytes(path(), l.file);
+    std::error_code ec;
+    if (l.copy)
+      putBytes(copyPath(), *l.copy);
+    else
+      std::filesystem::remove(copyPath(), ec);
+  }
+  // Writes a file's bytes without first cutting it to nothing, which would
+  // make the file system write it out at once: thousands of states are set
+  // in turn.
+  static void putBytes(const std::string& file, std::string_view bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << file;
+    EXPECT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    EXPECT_EQ(::ftruncate(fd, static_cast<off_t>(bytes.size())), 0);
+    ::close(fd);
+  }
+  // A file stands where the user's data folder would be made.
+  static void blockDataFolder() {
+    std::filesystem::create_directories(std::filesystem::path(platform::userDataFolder()).parent_path());
+    testsupport::writeFile(platform::userDataFolder(), "not a folder");
+  }
+
+  // Saves the new settings, every write taking one byte: what a kill after
+  // each step would leave, in order, each state once, the completed save's
+  // last.
+  std::vector<Left> interruptedSave() {
+    std::vector<Left> states{left()};
+    testsupport::FaultyFiles faults;
+    faults.refuseNew = refused;
+    faults.chunk = 1;
+    faults.quickSync = true;
+    const auto step = [&] {
+      if (Left now = left(); !(now == states.back())) states.push_back(std::move(now));
+    };
+    faults.afterStep = faults.afterSync = step;
+    save();
+    step();
+    return states;
+  }
+
+  // A program started anew on what `l` leaves, in the same folders: the
+  // whole text its settings would save. Writes fail with `writeError` (0:
+  // they do not). The boxes it showed are in platform.messages.shown.
+  std::string startOn(const Left& l, int writeError = 0) {
+    leave(l);
+    platform.messages.shown.clear();
+    restart();
+    testsupport::FaultyFiles faults;
+    faults.refuseNew = refused;
+    if (writeError != 0) faults.fill(0, writeError);
+    faults.quickSync = true;
+    startUp();
+    f1().ComputerTime.setCaption("1200:00");
+    return config::configurationText(*app);
+  }
+  static std::string damageMessage(const std::string& file) {
+    return "The configuration file was not saved completely: its settings may be incomplete. Check the "
+           "settings and save them again.\r\n\r\nFilename > " +
+           file;
+  }
+  // The lines of `loaded` that hold neither the old nor the new text.
+  std::string mixedLines(const std::string& loaded) const {
+    const auto l = linesOf(loaded), o = linesOf(oldText), n = linesOf(newText);
+    std::string out;
+    for (std::size_t i = 0; i < l.size(); ++i)
+      if ((i >= o.size() || l[i] != o[i]) && (i >= n.size() || l[i] != n[i]))
+        out += "\n  line " + std::to_string(i + 1) + ": " + l[i];
+    return out;
+  }
+  // What a save in place leaves when it is cut short in the middle.
+  Left cutInTheMiddle() {
+    const std::vector<Left> states = interruptedSave();
+    return states[states.size() / 2];
+  }
+
+  std::string oldText;
+  std::string newText;
+  // The folders that take no new file, as a part of their paths: by default
+  // the program folder, so that a save writes in place.
+  std::string refused;
+};
+
+// The folders a save meets: whether the program folder takes a new file (the
+// save then renames a new file into place, else it writes in place), and the
+// user's data folder, where a save in place keeps its copy.
+struct Folders {
+  enum class Data {
+    TakesNew,
+    Missing,  // it cannot be made: a file stands in its place
+    // It takes no new file, and holds the copy of an earlier save of the
+    // old settings that was cut short and could not be finished: the file
+    // is marked, as such a save left it.
+    TakesNoNewHoldingACopy,
+  };
+  const char* what;
+  bool programTakesNew;
+  Data data;
+};
+void PrintTo(const Folders& f, std::ostream* os) {
+  *os << f.what;
+}
+
+class KilledSaveTest : public SaveCutShortTest, public testing::WithParamInterface<Folders> {};
+
+// A save killed after any number of bytes: the next start loads the old
+// settings whole or the new ones whole, or says that the file may be
+// incomplete; never a mix in silence, and never a word about a whole file.
+// Where the copy can be kept nothing needs saying, and the start leaves a
+// whole file and no copy. The save itself, completed, writes the new text,
+// leaves nothing beside the file (the leftover of a save killed earlier
+// goes) and no copy.
+TEST_P(KilledSaveTest, NextStartLoadsTheOldOrTheNewSettingsWholeOrSaysSo) {
+  const Folders& folders = GetParam();
+  using Data = Folders::Data;
+  const bool copyCanBeKept = folders.data != Data::Missing;
+  if (folders.programTakesNew) refused.clear();
+  if (folders.data == Data::Missing) blockDataFolder();
+  if (folders.data == Data::TakesNoNewHoldingACopy) {
+    config::SaveCopy(path()).keep(oldText);
+    leave({std::string(1, platform::kInPlaceMark) + oldText.substr(1), left().copy});
+    // New files are refused in both folders: the part their paths share.
+    const std::string data = platform::userDataFolder();
+    refused.resize(static_cast<std::size_t>(
+        std::mismatch(refused.begin(), refused.end(), data.begin(), data.end()).first - refused.begin()));
+  }
   const pid_t gone = ::fork();
   if (gone == 0) ::_exit(0);
   ::waitpid(gone, nullptr, 0);
-  const std::string leftover = path() + ".tmp-" + std::to_string(gone);
-  testsupport::writeFile(leftover, "<?xml");
+  testsupport::writeFile(path() + ".tmp-" + std::to_string(gone), "<?xml");
 
-  std::vector<std::string> states;
-  {
-    testsupport::FaultyFiles faults;
-    faults.refuseNew = ".tmp-";
-    faults.chunk = 512;
-    faults.afterStep = [&] { states.push_back(fileBytes()); };
-    save();
-  }
+  const std::vector<Left> states = interruptedSave();
   EXPECT_TRUE(platform.messages.shown.empty());
-  EXPECT_EQ(fileBytes(), newText);
-  EXPECT_FALSE(std::filesystem::exists(leftover));
-  ASSERT_GT(states.size(), 2u);
-
-  const auto oldLines = linesOf(oldText), newLines = linesOf(newText);
-  for (std::size_t s = 0; s < states.size(); ++s) {
-    SCOPED_TRACE("interrupted after step " + std::to_string(s + 1));
-    ASSERT_FALSE(states[s].empty());
-    writeConfig(states[s]);
-    restart();
-    startUp();
-    f1().ComputerTime.setCaption("1200:00");
-    const auto loaded = linesOf(config::configurationText(*app));
-    ASSERT_EQ(loaded.size(), newLines.size());
-    int neither = 0;
-    for (std::size_t i = 0; i < loaded.size(); ++i)
-      if (loaded[i] != oldLines[i] && loaded[i] != newLines[i]) ++neither;
-    EXPECT_LE(neither, 1);
+  ASSERT_EQ(states.back(), (Left{newText, std::nullopt}));
+  EXPECT_EQ(testsupport::folderTree(programDir.path()).size(), 1u) << "something was left beside the file";
+  if (copyCanBeKept && std::filesystem::exists(platform::userDataFolder())) {
+    EXPECT_TRUE(testsupport::folderTree(platform::userDataFolder()).empty());
   }
+
+  std::vector<std::string> wrong;
+  for (std::size_t s = 0; s < states.size(); ++s) {
+    const Left& state = states[s];
+    const std::string loaded = startOn(state);
+    const auto& shown = platform.messages.shown;
+    const Left after = left();
+    std::string why;
+    if (shown.empty() && loaded != oldText && loaded != newText)
+      why = "a mix loaded in silence:" + mixedLines(loaded);
+    else if (!shown.empty() && (shown.size() > 1 || shown[0].text != damageMessage(path())))
+      why = "unexpected box: " + shown[0].text;
+    else if (!shown.empty() && (copyCanBeKept || state.file == oldText || state.file == newText))
+      why = "told of damage it could have mended";
+    else if (copyCanBeKept && ((after.file != oldText && after.file != newText) || after.copy))
+      why = "the start left a file that is not whole, or a copy";
+    if (!why.empty()) wrong.push_back("cut short after step " + std::to_string(s) + ": " + why);
+  }
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " of " << states.size() << " states went wrong; the first "
+                             << wrong.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, KilledSaveTest,
+    testing::Values(Folders{"ProgramFolderTakesNewFiles", true, Folders::Data::TakesNew},
+                    Folders{"ProgramFolderTakesNoNewFile", false, Folders::Data::TakesNew},
+                    Folders{"NoNewFileAndNoDataFolder", false, Folders::Data::Missing},
+                    Folders{"NoNewFileAnywhereACopyFromBefore", false,
+                            Folders::Data::TakesNoNewHoldingACopy}),
+    [](const testing::TestParamInfo<Folders>& param) { return std::string(param.param.what); });
+
+// What a start makes of a save in place cut short, and of a copy beside a
+// whole file: it finishes the save from the copy, or loads the copy's text
+// where it cannot finish it and keeps the copy; it never lets a copy take
+// the place of a whole file; without a whole copy it says so.
+TEST_F(SaveCutShortTest, AStartFinishesASaveFromItsCopyOrSaysTheFileMayBeIncomplete) {
+  const Left middle = cutInTheMiddle();
+  ASSERT_TRUE(config::underSaveInPlace(middle.file) && middle.copy) << "not cut short in the middle";
+  std::string torn = *middle.copy;
+  torn[torn.size() / 2] ^= 1;
+  struct Case {
+    const char* what;
+    Left state;
+    int writeError;
+    std::optional<std::string> loads;  // nothing: not checked
+    bool told;
+    Left after;
+  };
+  const Case cases[] = {
+      {"cut short, with its copy", middle, 0, newText, false, {newText, std::nullopt}},
+      {"cut short, the save cannot be finished", middle, EIO, newText, false, middle},
+      {"a whole file beside a copy", {oldText, middle.copy}, 0, oldText, false, {oldText, std::nullopt}},
+      {"cut short, without a copy",
+       {middle.file, std::nullopt},
+       0,
+       std::nullopt,
+       true,
+       {middle.file, std::nullopt}},
+      {"cut short, the copy torn", {middle.file, torn}, 0, std::nullopt, true, {middle.file, torn}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string loaded = startOn(c.state, c.writeError);
+    if (c.loads) {
+      EXPECT_EQ(loaded, *c.loads) << mixedLines(loaded);
+    }
+    ASSERT_EQ(platform.messages.shown.size(), c.told ? 1u : 0u);
+    if (c.told) {
+      EXPECT_EQ(platform.messages.shown[0].text, damageMessage(path()));
+    }
+    EXPECT_EQ(left(), c.after);
+  }
+}
+
+// Two program folders, two configuration files: a save cut short in one
+// keeps its copy for that one; the other's start never takes it.
+TEST_F(SaveCutShortTest, AnotherProgramFolderNeverTakesTheCopy) {
+  const Left middle = cutInTheMiddle();
+  ASSERT_TRUE(config::underSaveInPlace(middle.file) && middle.copy) << "not cut short in the middle";
+  testsupport::TempDir other;
+  const std::string otherFile = other.file("TalbrenRuvoveZaviZaredido.XML");
+  testsupport::writeFile(otherFile, middle.file);
+  ::setenv("TALBREN_PROGRAM_DIR", other.path().c_str(), 1);
+  startOn(middle);
+  ASSERT_EQ(platform.messages.shown.size(), 1u);
+  EXPECT_EQ(platform.messages.shown[0].text, damageMessage(otherFile));
+  EXPECT_EQ(testsupport::readFile(otherFile), middle.file);
+
+  ::setenv("TALBREN_PROGRAM_DIR", programDir.path().c_str(), 1);
+  EXPECT_EQ(left(), middle);
+  EXPECT_EQ(startOn(middle), newText);
+  EXPECT_TRUE(platform.messages.shown.empty());
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ int FaultyFiles::sync(int fd) {
     errno = failSync;
     return -1;
   }
-  return FileLayer::sync(fd);
+  const int r = quickSync ? 0 : FileLayer::sync(fd);
+  if (r == 0 && afterSync) afterSync();
+  return r;
 }
 
 void withoutWaitingOn(const std::string& fifo, const std::function<void()>& call,

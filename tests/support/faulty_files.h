@@ -5,8 +5,8 @@
 // outright with an error, writes take at most a few bytes at a time, a cut
 // back fails, a file cannot be made durable, or files of some name cannot be
 // made. A hook runs after every write and cut that changed a file, where an
-// interruption would leave it. It is in place from construction to
-// destruction.
+// interruption would leave it, and another after every sync. It is in place
+// from construction to destruction.
 
 #include <cerrno>
 #include <chrono>
@@ -52,6 +52,10 @@ class FaultyFiles : public platform::FileLayer {
   bool failCut = false;
   // Making a file durable on the disk (fsync) fails with this error (0: never).
   int failSync = 0;
+  // A sync succeeds without waiting for the disk: for a test that plays the
+  // program being killed, where the system keeps what was written, and not
+  // the power failing.
+  bool quickSync = false;
   // Opening with O_CREAT a path that contains this text fails with EACCES,
   // as in a folder that takes no new files.
   std::string refuseNew;
@@ -64,6 +68,9 @@ class FaultyFiles : public platform::FileLayer {
   // something under the name there, as another program could between a
   // look at the name and its open.
   std::function<void(const std::string& path)> beforeOpen;
+  // Runs after each sync that succeeded. The writers sync a folder after a
+  // rename in it, so this is where a renamed file is first seen in place.
+  std::function<void()> afterSync;
   // Writes asked for, failed ones included.
   int writes = 0;
 
