@@ -46,23 +46,22 @@ void CaptureWriter::capture(std::string_view line) {
   writeHeld(fileName());
 }
 
+void CaptureWriter::holdPending() {
+  if (counter_ == 0) return;
+  counter_ = 0;
+  // Every pending line already ends CR LF.
+  held_.add(pending_);
+  pending_.clear();
+}
+
 void CaptureWriter::flush() {
-  if (counter_ != 0) {
-    counter_ = 0;
-    // Every pending line already ends CR LF.
-    held_.add(pending_);
-    pending_.clear();
-  }
+  holdPending();
   if (!held_.empty()) writeHeld(fileName());
   tellDropped();
 }
 
 void CaptureWriter::flushAtEnd(std::vector<std::string>& told) {
-  if (counter_ != 0) {
-    counter_ = 0;
-    held_.add(pending_);
-    pending_.clear();
-  }
+  holdPending();
   const std::string path = platform::joinPath(app_.form1().RecorderFolderName.caption(), fileName());
   const std::string one = "line of the " + device_ + " capture";
   const std::string many = "lines of the " + device_ + " capture";
@@ -71,7 +70,7 @@ void CaptureWriter::flushAtEnd(std::vector<std::string>& told) {
     lines.path = path;
     if (app_.RecorderFolderPending) {
       // Start-up never put the recorder folder in place.
-      lines.why = "the recorder folder was not in place yet";
+      lines.why = platform::kFolderNotInPlace;
     } else {
       try {
         platform::appendCreatingFolder(path, held_);

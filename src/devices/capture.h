@@ -42,6 +42,8 @@ class CaptureWriter {
 
  private:
   std::string fileName() const;
+  // Puts the lines of the batch in progress behind the held ones.
+  void holdPending();
   // Appends the held lines to the file `name`; on a failure they stay held.
   void writeHeld(const std::string& name);
   // Shows the message of a failure of the file or folder `path`.

@@ -43,6 +43,10 @@ std::string rescue(const Unwritten& lines);
 std::string givenUpLine(std::size_t count, std::string_view one, std::string_view many, std::string_view path,
                         std::string_view how);
 
+// Why lines could not go to their file when the program ends before
+// start-up has put the recorder folder in place.
+inline constexpr std::string_view kFolderNotInPlace = "the recorder folder was not in place yet";
+
 // The reason of a failed write as the user reads it: the file-error text of
 // its number, or "error <number>" for a number outside the table.
 std::string failureReason(int number);

@@ -398,7 +398,7 @@ void RecordFile::flushAtEnd(std::vector<std::string>& told) {
   try {
     writeBuffer();
     // Start-up never put the recorder folder in place: no file was known.
-    if (!RecordBuffer.empty()) why = "the recorder folder was not in place yet";
+    if (!RecordBuffer.empty()) why = platform::kFolderNotInPlace;
   } catch (const platform::RunError& e) {
     why = platform::failureReason(e.number());
   }
