@@ -23,18 +23,25 @@ struct Unwritten {
   std::size_t count = 0;
   std::string_view one;
   std::string_view many;
+  // The rest of a line begun in the file, which goes first, as it is.
+  std::string lead;
   // Their bytes, exactly as they would have gone to the file.
   std::string text;
-  // Goes in front of them where the rescue file is new (a record file's
-  // header), and nowhere else.
+  // The heading the lines stand under (a record file's header line, with
+  // any note line before it): it goes in front of them where the rescue file
+  // is new, or where the last heading line in it (the last line beginning
+  // with `headingMark`) is another than the heading's own, so lines rescued
+  // at different ends never stand under a heading not theirs. Nothing goes
+  // in front where it is empty.
   std::string heading;
+  std::string_view headingMark;
 };
 
-// Appends the lines to the file of the same name in the rescue folder (made
-// if need be), whole or not at all, and returns the one line that tells of
-// it: how many could not be written to which file and why, and the rescue
-// file they are in now; or, where that write fails as well, that they are
-// lost and why.
+// Appends the lines (the lead, the heading where it is owed, the text) to
+// the file of the same name in the rescue folder (made if need be), whole or
+// not at all, and returns the one line that tells of it: how many could not
+// be written to which file and why, and the rescue file they are in now; or,
+// where that write fails as well, that they are lost and why.
 std::string rescue(const Unwritten& lines);
 
 // The line that tells of lines given up earlier, while writes failed:

@@ -406,13 +406,20 @@ void RecordFile::flushAtEnd(std::vector<std::string>& told) {
     platform::Unwritten lines;
     lines.path = bufferPath_.empty() ? recordFilePath() : bufferPath_;
     lines.why = why;
-    // Records whose header is in their own file get it again in front of
-    // them in a new rescue file; the rest of a line begun in the file goes
-    // first as it is.
+    // The rest of a line begun in the file goes first, as it is. The records
+    // after it whose header is in their own file get it again in front of
+    // them, where the rescue file is new or ends under another header.
     const bool continues = RecordBuffer.continuesLine();
     lines.text = RecordBuffer.take();
-    if (!continues && !startsSection(lines.text)) lines.heading = frontHeading_;
-    lines.count = recordsIn(lines.text);
+    if (continues) {
+      const std::size_t lf = lines.text.find('\n');
+      const std::size_t end = lf == std::string::npos ? lines.text.size() : lf + 1;
+      lines.lead = lines.text.substr(0, end);
+      lines.text.erase(0, end);
+    }
+    if (!startsSection(lines.text)) lines.heading = frontHeading_;
+    lines.headingMark = kHeaderLineStart;
+    lines.count = recordsIn(lines.lead) + recordsIn(lines.text);
     lines.one = "record";
     lines.many = "records";
     told.push_back(platform::rescue(lines));

@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -70,6 +75,28 @@ std::map<std::string, std::string> filesIn(const std::string& folder) {
   return files;
 }
 
+// Sets one environment variable for the life of the object, and puts back
+// what was there.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
 // The line that tells of `count` records or lines meant for the file `name`
 // of `folder`, which writes failed with an I/O error, then `ending`.
 std::string toldLine(std::size_t count, const std::string& folder, const std::string& name,
@@ -100,7 +127,7 @@ std::size_t linesIn(const std::string& text) {
 // the program ends by the way out.
 class ProgramEnd {
  public:
-  ProgramEnd() : program_(kThreeDevices) {
+  explicit ProgramEnd(const testsupport::Elements& elements = kThreeDevices) : program_(elements) {
     program_.platform().messages.allowAnyBoxes = true;
     platform::setFailureReport([this](std::string_view what, std::string_view message, std::int64_t) {
       told.push_back(std::string(what) + ": " + std::string(message));
@@ -243,6 +270,63 @@ TEST(RescueAtTheEndFails, EachFileTellsHowManyAreLost) {
   std::sort(run.told.begin(), run.told.end());
   std::sort(lines.begin(), lines.end());
   EXPECT_EQ(run.told, lines);
+}
+
+// Two ends on one day whose last writes fail, a flight of the three devices
+// and then one of the EFIS alone: the one rescue file holds the records of
+// both, each end's under a header of its own columns, none twice.
+TEST(RescueAtTheEndTwice, EachEndsRecordsStandUnderTheirOwnHeader) {
+  const testsupport::Elements efisAlone{
+      {"EFIS_PORT_NAME", "COM41"}, {"SHOW_RECORD_BUTTON", "False"}, {"RECORD_UNITS_KNOTS", "True"}};
+  // One data folder for both runs, as one user's.
+  testsupport::TempDir data;
+  const auto recordFileIn = [](const std::string& folder) {
+    std::pair<std::string, std::string> found;
+    for (const auto& [name, text] : filesIn(folder))
+      if (name.ends_with(".TXT")) found = {name, text};
+    return found;
+  };
+  std::string expected;
+  std::string name;
+  for (const auto& [elements, way] :
+       {std::pair{kThreeDevices, Way::Signal}, std::pair{efisAlone, Way::CloseBox}}) {
+    std::string whole;
+    {
+      ProgramEnd reference(elements);
+      reference.stream(kRecords, 0, {}, way);
+      whole = recordFileIn(reference.recorderFolder()).second;
+    }
+    ProgramEnd run(elements);
+    const ScopedEnv dataFolder("XDG_DATA_HOME", data.path());
+    run.stream(
+        kRecords, kFailFrom, [&run] { return std::vector<std::string>{run.recorderFolder() + "/"}; }, way);
+    const auto [ownName, own] = recordFileIn(run.recorderFolder());
+    ASSERT_TRUE(whole.starts_with(own));
+    ASSERT_LT(own.size(), whole.size()) << "nothing was held at the end";
+    EXPECT_TRUE(name.empty() || name == ownName) << "the two ends wrote the files of two days";
+    name = ownName;
+    expected += whole.substr(0, whole.find('\n') + 1) + whole.substr(own.size());
+  }
+  // The header lines and where they stand, by line, and then every byte.
+  const auto headers = [](const std::string& text) {
+    std::vector<std::pair<std::size_t, std::size_t>> found;  // line, TABs
+    std::size_t line = 0;
+    for (std::size_t at = 0; at < text.size(); ++line) {
+      const std::size_t end = std::min(text.find('\n', at), text.size());
+      if (text.compare(at, 14, "COMPUTER TIME\t") == 0)
+        found.emplace_back(line, std::count(text.begin() + static_cast<std::ptrdiff_t>(at),
+                                            text.begin() + static_cast<std::ptrdiff_t>(end), '\t'));
+      at = end + 1;
+    }
+    return found;
+  };
+  const std::string rescued =
+      testsupport::readFile(data.path() + "/Talbren Ruvove Zavi Zaredido/rescue/" + name);
+  ASSERT_EQ(headers(expected).size(), 2u);
+  EXPECT_EQ(headers(expected).front().second, 54u);
+  EXPECT_EQ(headers(rescued), headers(expected));
+  EXPECT_TRUE(rescued == expected) << "the rescue file holds " << rescued.size() << " bytes, not the "
+                                   << expected.size() << " of both ends' records";
 }
 
 }  // namespace
