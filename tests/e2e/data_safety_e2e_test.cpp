@@ -373,6 +373,106 @@ INSTANTIATE_TEST_SUITE_P(DataSafetyEndToEnd, RescueEndToEnd,
                          testing::Values(Ending{"Terminated", false}, Ending{"WindowClosed", true}),
                          [](const testing::TestParamInfo<Ending>& p) { return std::string(p.param.name); });
 
+// The sections of a record file: each header line with the record lines
+// after it, cut into their fields.
+struct Section {
+  std::string header;
+  std::vector<Fields> records;
+};
+std::vector<Section> sectionsOf(const std::string& file) {
+  std::vector<Section> sections;
+  for (const std::string& line : recordLines(file)) {
+    if (line.starts_with("COMPUTER TIME\t"))
+      sections.push_back({line, {}});
+    else if (!sections.empty())
+      sections.back().records.push_back(fieldsOf(line));
+  }
+  return sections;
+}
+
+class RescueTwiceEndToEnd : public testing::TestWithParam<Ending> {};
+
+// A flight of the three devices, then one of the EFIS alone on the same day,
+// each ended while the recorder folder takes no writes: the one rescue file
+// holds the records of both flights, each under a header with its own
+// columns; together with the record file, every EFIS line of each flight is
+// recorded, none twice.
+TEST_P(RescueTwiceEndToEnd, EachFlightsRescuedRecordsStandUnderTheirOwnHeader) {
+  const Elements efisAlone{{"EFIS_PORT_NAME", "COM41"},
+                           {"EFIS_COMM_CAPTURE", "1"},
+                           {"SHOW_RECORD_BUTTON", "False"},
+                           {"RECORD_UNITS_KNOTS", "True"}};
+  struct Flight {
+    Elements elements;
+    std::vector<std::string> devices;
+    Layout layout;
+    std::vector<std::string> efisSent;
+  };
+  std::vector<Flight> flights{
+      {kThreeDevices, devices(6), kThreeBlocks, {}},
+      {efisAlone, {"efis:COM41:rate=61:duration=6"}, Layout{false, true, 0}, {}},
+  };
+  ProgramRun run;
+  for (std::size_t n = 0; n < flights.size(); ++n) {
+    SCOPED_TRACE("flight " + std::to_string(n + 1));
+    Flight& flight = flights[n];
+    // Each run of the program tells its own messages and loop figures.
+    fs::remove(run.path("messages.log"));
+    fs::remove(run.path("loop.txt"));
+    const std::string close = run.path("close" + std::to_string(n));
+    Environment extra;
+    if (GetParam().closeTheWindow) extra.emplace_back("TALBREN_CLOSE_WHEN", close);
+    ASSERT_NO_FATAL_FAILURE(run.start(flight.elements, flight.devices, 6, extra));
+    ASSERT_TRUE(
+        waitFor([&] { return run.efisSent() > 0 && sectionsOf(run.recordFile()).size() == n + 1; }, 60s))
+        << run.programOutput();
+    ReadOnlyFolder folder(run.recorderFolder());
+    ASSERT_NO_FATAL_FAILURE(run.lockWhileStreaming(folder, 61));
+    ASSERT_NO_FATAL_FAILURE(run.waitUntilEverythingSentIsTaken());
+    if (GetParam().closeTheWindow) {
+      testsupport::writeFile(close, "");
+      const auto status = run.waitProgramEnd(60s);
+      ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << run.programOutput();
+    } else {
+      EXPECT_EQ(run.stopProgram(), 0);
+    }
+    run.stopSimulator();
+    folder.release();
+    flight.efisSent = run.sent("efis").allPieces();
+  }
+
+  std::vector<std::string> rescueFiles;
+  for (const auto& entry : fs::directory_iterator(run.rescueFolder()))
+    if (entry.path().extension() == ".TXT") rescueFiles.push_back(entry.path().string());
+  const std::vector<Section> own = sectionsOf(run.recordFile());
+  if (rescueFiles.size() == 2 && own.size() == 2) GTEST_SKIP() << "the day changed between the flights";
+  ASSERT_EQ(rescueFiles.size(), 1u);
+  const std::vector<Section> rescued = sectionsOf(testsupport::readFile(rescueFiles[0]));
+  ASSERT_EQ(own.size(), 2u);
+  ASSERT_EQ(rescued.size(), 2u) << "the rescue file holds another number of headers";
+  for (std::size_t n = 0; n < flights.size(); ++n) {
+    SCOPED_TRACE("flight " + std::to_string(n + 1));
+    const Layout& layout = flights[n].layout;
+    // Each section's records have the columns of its header: the header of
+    // the flight's own record file section.
+    EXPECT_EQ(rescued[n].header, own[n].header);
+    EXPECT_EQ(fieldsOf(rescued[n].header).size(), layout.width());
+    ASSERT_FALSE(rescued[n].records.empty());
+    std::vector<Fields> records = own[n].records;
+    records.insert(records.end(), rescued[n].records.begin(), rescued[n].records.end());
+    for (const Fields& r : records) ASSERT_EQ(r.size(), layout.width()) << "a record under another header";
+    const std::vector<Fields> states = Replica(flights[n].elements).efis(flights[n].efisSent);
+    const Walk e = walk(records, layout.efisAt(), 12, states);
+    ASSERT_EQ(e.failure, "");
+    EXPECT_EQ(std::set<std::size_t>(e.states.begin(), e.states.end()).size(), states.size());
+    EXPECT_EQ(e.states.back(), states.size() - 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSafetyEndToEnd, RescueTwiceEndToEnd,
+                         testing::Values(Ending{"Terminated", false}, Ending{"WindowClosed", true}),
+                         [](const testing::TestParamInfo<Ending>& p) { return std::string(p.param.name); });
+
 // With the rescue folder unwritable too, each capture's line says how many
 // of its lines are lost: all it received less what its own file holds.
 TEST(DataSafetyEndToEnd, RescueFolderUnwritableTooTellsHowManyAreLost) {

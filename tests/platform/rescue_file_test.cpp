@@ -36,7 +36,8 @@ class RescueFileTest : public testing::Test {
  protected:
   std::string target() const { return rescueFolder() + "/TBRC_121326.TXT"; }
   // Rescues the lines, standing under `heading`, after `lead`.
-  std::string rescueRecords(const std::string& text, const std::string& heading, const std::string& lead = {}) {
+  std::string rescueRecords(const std::string& text, const std::string& heading,
+                            const std::string& lead = {}) {
     Unwritten lines;
     lines.path = home.file("rec/TBRC_121326.TXT");
     lines.why = "Disk full";
