@@ -145,4 +145,24 @@ TEST(RunningCopyEndToEnd, ACopyKilledWithSigkillLeavesNothingThatKeepsTheNextOut
   EXPECT_EQ(run.messages(), "");
 }
 
+// A program folder that cannot be locked (here it does not exist) keeps no
+// copy from running: the program starts unguarded and says why.
+TEST(RunningCopyEndToEnd, AProgramFolderThatCannotBeCheckedStillStartsAndSaysWhy) {
+  ProgramRun run;
+  const std::string missing = run.path("missing");
+  ASSERT_NO_FATAL_FAILURE(run.startProgram({{"TALBREN_PROGRAM_DIR", missing}}));
+  ASSERT_TRUE(waitFor([&] { return run.loopTicks() >= 0 || !run.programRunning(); }, 60s))
+      << run.programOutput();
+  ASSERT_TRUE(run.programRunning()) << run.programOutput();
+  const std::vector<std::string> said = textLines(run.programOutput());
+  EXPECT_NE(std::find(said.begin(), said.end(),
+                      "failure in start-up: the program folder " + missing +
+                          " could not be locked against a second copy (No such file or directory); running "
+                          "without that guard"),
+            said.end())
+      << run.programOutput();
+  EXPECT_EQ(run.messages().find("already running"), std::string::npos) << run.messages();
+  EXPECT_EQ(run.stopProgram(), 0);
+}
+
 }  // namespace
