@@ -19,6 +19,7 @@
 
 #include "config/config_file.h"
 #include "e2e/e2e_fixture.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -48,6 +49,12 @@ std::size_t headers(const std::string& recordFile) {
   const std::vector<std::string> lines = recordLines(recordFile);
   return static_cast<std::size_t>(std::count_if(
       lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("COMPUTER TIME\t"); }));
+}
+
+// A record's COMPUTER TIME (hhmm:ss) before that of the record before it,
+// other than at midnight, where the next day's file begins.
+bool goesBack(const std::string& before, const std::string& after) {
+  return after < before && !(before.starts_with("23") && after.starts_with("00"));
 }
 
 bool recordingAndCapturing(const ProgramRun& run) {
@@ -84,9 +91,9 @@ TEST(RunningCopyEndToEnd, ASecondCopyEndsAtOnceWritingNothingAndTheFirstRecordsO
   EXPECT_EQ(WEXITSTATUS(status), 0);
 
   // It said so, in a box and on standard error.
-  EXPECT_EQ(run.messages(),
-            "Talbren Ruvove Zavi Zaredido\nThe recorder is already running\r\n\r\nProgram folder > " +
-                programFolder + "\n----\n");
+  EXPECT_EQ(run.messages(), std::string(platform::kApplicationName) +
+                                "\nThe recorder is already running\r\n\r\nProgram folder > " + programFolder +
+                                "\n----\n");
   const std::vector<std::string> said = textLines(testsupport::readFile(run.path("second.txt")));
   EXPECT_NE(std::find(said.begin(), said.end(),
                       "failure in start-up: the recorder is already running with the program folder " +
@@ -116,7 +123,8 @@ TEST(RunningCopyEndToEnd, ASecondCopyEndsAtOnceWritingNothingAndTheFirstRecordsO
   const std::vector<Fields> records = recordsOf(file, kThreeBlocks);
   ASSERT_FALSE(records.empty());
   for (std::size_t r = 1; r < records.size(); ++r)
-    EXPECT_LE(records[r - 1][0], records[r][0]) << "record " << r << " goes back in time";
+    EXPECT_FALSE(goesBack(records[r - 1][0], records[r][0]))
+        << "record " << r << ": " << records[r - 1][0] << " then " << records[r][0];
 }
 
 TEST(RunningCopyEndToEnd, ACopyKilledWithSigkillLeavesNothingThatKeepsTheNextOut) {
