@@ -26,6 +26,7 @@
 #include "platform/qt/tray.h"
 #include "platform/qt/ui_host.h"
 #include "platform/run_event.h"
+#include "platform/running_copy.h"
 #include "platform/system_clock.h"
 #include "settings/form2.h"
 #include "shell/form1.h"
@@ -116,6 +117,32 @@ void installCloseHook(App& app, QObject& owner) {
   timer->start(100);
 }
 
+// One copy of the program per program folder: two copies would open the
+// same ports and write into the same files. False for a copy that finds the
+// folder held by a running one: it has said so and ends before it reads or
+// writes anything, and the running copy goes on untouched. Where the folder
+// cannot be checked at all, the program runs unguarded rather than not at
+// all, and tells why on standard error.
+bool onlyCopy(platform::FailureLog& failures, platform::MessageBoxes& messages) {
+  const std::string folder = platform::programFolder();
+  const platform::ProgramFolderLock lock = platform::lockProgramFolder(folder);
+  switch (lock.state) {
+    case platform::ProgramFolderLock::State::Held:
+      return true;
+    case platform::ProgramFolderLock::State::HeldByAnotherCopy:
+      failures.add("start-up", "the recorder is already running with the program folder " + folder);
+      messages.show("The recorder is already running\r\n\r\nProgram folder > " + folder,
+                    platform::msg::OkOnly);
+      return false;
+    case platform::ProgramFolderLock::State::Unchecked:
+      failures.add("start-up", "the program folder " + folder +
+                                   " could not be locked against a second copy (" + lock.reason +
+                                   "); running without that guard");
+      return true;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +155,10 @@ int main(int argc, char** argv) {
   // Every failure a handler catches is told on standard error, one line
   // each, at most one a second per handler.
   platform::FailureLog failures(writeToStandardError, steadyMilliseconds);
+  platform::qt::QtMessageBoxes messages;
+  // Before anything reads or writes a file: start-up may finish an
+  // interrupted save of the configuration.
+  if (!onlyCopy(failures, messages)) return 0;
   platform::setEventErrorSink(
       [&failures](const char* what, const std::string& message) { failures.add(what, message); });
   // So are the failures reported without escaping (a link tried again while
@@ -137,7 +168,6 @@ int main(int argc, char** argv) {
 
   platform::qt::QtScheduler scheduler;
   platform::SystemClock clock;
-  platform::qt::QtMessageBoxes messages;
   platform::qt::QtFileDialogs dialogs;
   platform::qt::QtTray tray;
   platform::qt::QtSerialFactory serial;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -189,6 +191,17 @@ std::vector<std::string> ProgramRun::simulatorStatus() const {
   return textLines(testsupport::readFile(path("simulator.txt")));
 }
 
+std::vector<std::string> ProgramRun::simulatorPorts() const {
+  // "port NAME COMn PATH"
+  std::vector<std::string> ports;
+  for (const std::string& line : simulatorStatus()) {
+    std::istringstream in(line);
+    std::string word, name, port, device;
+    if (in >> word >> name >> port >> device && word == "port") ports.push_back(device);
+  }
+  return ports;
+}
+
 bool ProgramRun::waitSimulator(const std::string& line, std::chrono::milliseconds timeout) const {
   return waitFor(
       [&] {
@@ -206,7 +219,7 @@ std::size_t ProgramRun::efisSent() const {
   return sent("efis").pieces("record").size();
 }
 
-void ProgramRun::startProgram(const Environment& extra) {
+Environment ProgramRun::programEnvironment(const Environment& extra) const {
   Environment env{{"QT_QPA_PLATFORM", "offscreen"},
                   {"XDG_RUNTIME_DIR", path("xdg")},
                   {"HOME", path("home")},
@@ -226,9 +239,18 @@ void ProgramRun::startProgram(const Environment& extra) {
     else
       env.push_back(setting);
   }
-  program_ =
-      std::make_unique<Process>(TALBREN_EXECUTABLE, std::vector<std::string>{}, env, path("output.txt"));
+  return env;
+}
+
+void ProgramRun::startProgram(const Environment& extra) {
+  program_ = std::make_unique<Process>(TALBREN_EXECUTABLE, std::vector<std::string>{},
+                                       programEnvironment(extra), path("output.txt"));
   ASSERT_TRUE(program_->started());
+}
+
+std::unique_ptr<Process> ProgramRun::startCopy(const std::string& output, const Environment& extra) const {
+  return std::make_unique<Process>(TALBREN_EXECUTABLE, std::vector<std::string>{}, programEnvironment(extra),
+                                   path(output));
 }
 
 void ProgramRun::start(const Elements& elements, const std::vector<std::string>& devices, double duration,
@@ -355,6 +377,36 @@ void ReadOnlyFolder::release() {
     std::filesystem::rename(folder_ + ".aside", folder_);
     moved_ = false;
   }
+}
+
+// ---- Opens of the ports
+
+PortOpens::PortOpens(const std::vector<std::string>& devices) {
+  fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  watching_ = fd_ >= 0 && !devices.empty();
+  for (const std::string& device : devices)
+    watching_ = watching_ && ::inotify_add_watch(fd_, device.c_str(), IN_OPEN) >= 0;
+}
+
+PortOpens::~PortOpens() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t PortOpens::count() {
+  // Each event is its header and a name of `len` bytes (none for a watched
+  // file itself).
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = fd_ >= 0 ? ::read(fd_, buffer, sizeof buffer) : -1;
+    if (n <= 0) break;
+    for (std::size_t at = 0; at + sizeof(inotify_event) <= static_cast<std::size_t>(n);) {
+      inotify_event event{};
+      std::memcpy(&event, buffer + at, sizeof event);
+      if ((event.mask & IN_OPEN) != 0) ++opens_;
+      at += sizeof event + event.len;
+    }
+  }
+  return opens_;
 }
 
 // ---- Replica

@@ -91,6 +91,9 @@ class ProgramRun {
   void startSimulator(const std::vector<std::string>& devices, double duration);
   // The status lines the simulator has written so far.
   std::vector<std::string> simulatorStatus() const;
+  // The devices of the simulator's ports (the pseudo-terminals the COMn
+  // links lead to), as its status lines name them.
+  std::vector<std::string> simulatorPorts() const;
   bool waitSimulator(const std::string& line, std::chrono::milliseconds timeout) const;
   Sent sent(const std::string& device) const;
   // The records the EFIS device ("efis") has sent so far.
@@ -99,6 +102,11 @@ class ProgramRun {
   // The program, offscreen unless `extra` says otherwise (settings in it
   // replace those of the run).
   void startProgram(const Environment& extra = {});
+  // Another copy of the program beside the run's own, with the same
+  // environment (and `extra` as startProgram takes it), its standard output
+  // and error going to the file `output` of the run's folder. The caller
+  // owns it.
+  std::unique_ptr<Process> startCopy(const std::string& output, const Environment& extra = {}) const;
   // A run as most begin: configures it, starts the simulator with these
   // devices for `duration` seconds, then the program. Fails fatally where a
   // step does.
@@ -152,6 +160,8 @@ class ProgramRun {
   void expectCapturesHoldAllSent(const std::vector<std::string>& apart = {}) const;
 
  private:
+  Environment programEnvironment(const Environment& extra) const;
+
   testsupport::TempDir folder_;
   // The simulator's device arguments.
   std::vector<std::string> devices_;
@@ -177,6 +187,26 @@ class ReadOnlyFolder {
   std::string folder_;
   bool immutable_ = false;
   bool moved_ = false;
+};
+
+// Counts every open of the given device files (the simulator's ports) from
+// the moment it is made, by any process, through an inotify watch on each.
+class PortOpens {
+ public:
+  explicit PortOpens(const std::vector<std::string>& devices);
+  ~PortOpens();
+  PortOpens(const PortOpens&) = delete;
+  PortOpens& operator=(const PortOpens&) = delete;
+
+  // Every device is watched.
+  bool watching() const { return watching_; }
+  // The opens seen so far.
+  std::size_t count();
+
+ private:
+  int fd_ = -1;
+  bool watching_ = false;
+  std::size_t opens_ = 0;
 };
 
 // Record lines of a record file (the CR LF line ends taken off).
