@@ -23,7 +23,10 @@ CaptureWriter::CaptureWriter(App& app, std::string device, std::string prefix, s
       device_(std::move(device)),
       prefix_(std::move(prefix)),
       step_(step),
-      heading_(std::move(heading)) {}
+      heading_(std::move(heading)),
+      quiet_(app.scheduler(), device_ + " capture", kQuietTime, false) {
+  quiet_.onTick = [this] { quietTick(); };
+}
 
 std::string CaptureWriter::fileName() const {
   const platform::DateTime now = app_.clock().now();
@@ -37,30 +40,67 @@ void CaptureWriter::capture(std::string_view line) {
   pending_ += line;
   counter_ = static_cast<std::int16_t>(counter_ + step_);
   pending_ += kLineEnd;
-  if (counter_ <= kBatchLimit) return;
-  counter_ = 0;
-  held_.add(pending_);
-  pending_.clear();
+  lastLineAt_ = app_.scheduler().nowMs();
+  if (counter_ <= kBatchLimit) {
+    // A line only notes its time: the timer runs from the first line of a
+    // batch (or goes on from the batch before) and is restarted by its own
+    // tick, never by a line, so live data pays nothing for it.
+    if (!quiet_.enabled() && !ended_) armQuiet(kQuietTime);
+    return;
+  }
+  holdPending();
   // The file is named when the batch is written, by the time of the line
   // that completes it.
   writeHeld(fileName());
 }
 
+void CaptureWriter::armQuiet(int ms) {
+  quiet_.setInterval(ms);
+  quiet_.setEnabled(true);
+}
+
+void CaptureWriter::quietTick() {
+  if (counter_ == 0 || ended_) {
+    // Nothing in progress: the batch was full, or written when its link
+    // closed. The next line arms the timer again.
+    quiet_.setEnabled(false);
+    return;
+  }
+  const std::int64_t quiet = app_.scheduler().nowMs() - lastLineAt_;
+  if (quiet < kQuietTime) {
+    // Lines came since the batch began: the rest of the time from the last.
+    armQuiet(static_cast<int>(kQuietTime - quiet));
+    return;
+  }
+  // The lines have stopped: the batch goes to the file of this hour, as a
+  // full one would; a failed write holds its lines for the next write.
+  flush();
+}
+
 void CaptureWriter::holdPending() {
   if (counter_ == 0) return;
-  counter_ = 0;
-  // Every pending line already ends CR LF.
+  // Every pending line already ends CR LF. The lines are held before the
+  // batch is begun anew, so a failure to hold them leaves them in it.
   held_.add(pending_);
+  counter_ = 0;
   pending_.clear();
 }
 
 void CaptureWriter::flush() {
+  // Nothing is in progress after this (lines that come while a box of this
+  // writer is open begin a batch and arm the timer again).
+  quiet_.setEnabled(false);
   holdPending();
   if (!held_.empty()) writeHeld(fileName());
-  tellDropped();
+  // Lines dropped earlier are told of once everything held is written, not
+  // while the writes still fail.
+  if (held_.empty()) tellDropped();
 }
 
 void CaptureWriter::flushAtEnd(std::vector<std::string>& told) {
+  // The program's last write of this capture: nothing ticks on after it.
+  ended_ = true;
+  quiet_.setEnabled(false);
   holdPending();
   const std::string path = platform::joinPath(app_.form1().RecorderFolderName.caption(), fileName());
   const std::string one = "line of the " + device_ + " capture";

@@ -202,6 +202,10 @@ void SerialLinks::startPort(std::size_t link, double n, Origin origin) {
   openings_[link].reset();
   keptPort_[link].reset();
   platform::SerialLink& p = port(link);
+  // The open link closes here (to open again, on another port or none): the
+  // capture batch in progress holds the last lines its device sent, which
+  // go to their file now rather than wait for lines of another opening.
+  if (p.PortOpen()) captureOf(link).flush();
   const Device d = device(link);
   if (!(n > 0)) {
     if (p.PortOpen()) p.setPortOpen(false);
@@ -272,12 +276,17 @@ void SerialLinks::portRefused(std::size_t link, const std::string& description, 
 // ---- Links that come back by themselves
 
 void SerialLinks::closedByDevice(std::size_t link) {
-  if (!openings_[link]) return;
-  platform::reportFailure(
-      kRetryNames[link],
-      "its device went away; it is opened again every " + platform::numberText(kRetryInterval / 1000) + " s",
-      platform::FailureLog::kOneMinute);
-  startRetry(link);
+  if (openings_[link]) {
+    platform::reportFailure(kRetryNames[link],
+                            "its device went away; it is opened again every " +
+                                platform::numberText(kRetryInterval / 1000) + " s",
+                            platform::FailureLog::kOneMinute);
+    startRetry(link);
+  }
+  // Every line the device sent before it went has been handled by now: the
+  // capture batch in progress goes to its file at once, while the link is
+  // tried again.
+  captureOf(link).flush();
 }
 
 // One try with the settings the link last had, as its ACCEPT would open it.
@@ -487,6 +496,17 @@ void SerialLinks::CaptureEMSData() {
 }
 void SerialLinks::CaptureGPSData() {
   captureGPS_.capture(app_.GPSLine);
+}
+
+CaptureWriter& SerialLinks::captureOf(std::size_t link) {
+  switch (link) {
+    case kGPS:
+      return captureGPS_;
+    case kEFIS:
+      return captureEFIS_;
+    default:
+      return captureEMS_;
+  }
 }
 
 void SerialLinks::flushCaptures() {

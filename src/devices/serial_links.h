@@ -74,7 +74,7 @@ class SerialLinks {
   // The Grand Rapids delimiter watchdog tick.
   void ChectGRHeader_Timer();
 
-  // Writes every capture batch still pending (shut-down).
+  // Writes every capture batch still pending.
   void flushCaptures();
   // The same on the program's way out: what cannot reach its file goes to
   // the rescue folder, and `told` gets the lines that tell of it
@@ -120,6 +120,8 @@ class SerialLinks {
   void CaptureEFISData();
   void CaptureEMSData();
   void CaptureGPSData();
+  // The capture writer of a link (kGPS, kEFIS, kEMS).
+  CaptureWriter& captureOf(std::size_t link);
 
   App& app_;
   CaptureWriter captureEFIS_;

@@ -100,6 +100,13 @@ SerialLink::~SerialLink() {
 
 void SerialLink::closedByDevice() {
   if (!isOpen()) return;
+  if (delivering_) {
+    // A handler of this link yielded and the device went meanwhile: the
+    // delivery under way still holds complete chunks (read before the device
+    // went, perhaps in that very yield), which come first.
+    closeAfterDelivery_ = true;
+    return;
+  }
   if (hold_ && hold_->active()) {
     // Its own key: the held delivery of the link's chunks, if any, came
     // first and runs first.
@@ -114,6 +121,9 @@ void SerialLink::closedByDevice() {
 void SerialLink::setPortOpen(bool open) {
   settingWritten("PortOpen");
   if (open == isOpen()) return;
+  // The program's own close or open is the end of the line that went away: a
+  // close waiting for the end of a delivery must not shut the line opened now.
+  closeAfterDelivery_ = false;
   if (open) {
     chunker_.clear();
     openPort();
@@ -185,6 +195,11 @@ void SerialLink::deliver(std::string_view bytes) {
     delivering_ = false;
   }
   if (held()) hold_->keep(this, [this] { deliver({}); });
+  if (closeAfterDelivery_) {
+    // After the delivery: kept behind it while events are held.
+    closeAfterDelivery_ = false;
+    closedByDevice();
+  }
 }
 
 }  // namespace platform

@@ -121,9 +121,11 @@ class SerialLink {
   void receive(std::string_view bytes) { chunker_.append(bytes); }
   // The device went away under the open link (a read or resource error): the
   // link closes, drops the bytes of an unfinished chunk and raises
-  // OnClosedByDevice. While the event thread's events are held, the close
-  // waits for the end of the hold, so the chunks that were complete before
-  // the device went are delivered first.
+  // OnClosedByDevice. Every chunk that was complete before the device went is
+  // delivered first: while the event thread's events are held, the close
+  // waits for the end of the hold, and while a chunk of this link is being
+  // handled (the device went during a yield of its handler), it waits until
+  // the chunks taken in meanwhile have been delivered too.
   void closedByDevice();
 
  private:
@@ -138,6 +140,9 @@ class SerialLink {
   std::int16_t integerOption_ = 0;
   SerialChunker chunker_;
   bool delivering_ = false;
+  // The device went away while a chunk was being handled: the link closes
+  // once the delivery under way has handed on every complete chunk.
+  bool closeAfterDelivery_ = false;
   EventHold* hold_ = nullptr;
 };
 

@@ -34,6 +34,18 @@ void VirtualScheduler::runPending() {
   }
 }
 
+std::vector<std::string> VirtualScheduler::activeTimers() const {
+  std::vector<Timer*> active;
+  for (Timer* t : timers_)
+    if (t->active()) active.push_back(t);
+  std::sort(active.begin(), active.end(),
+            [](const Timer* a, const Timer* b) { return a->armedAs < b->armedAs; });
+  std::vector<std::string> names;
+  names.reserve(active.size());
+  for (const Timer* t : active) names.push_back(t->name());
+  return names;
+}
+
 Timer* VirtualScheduler::nextDue(std::int64_t upTo) {
   Timer* best = nullptr;
   for (Timer* t : timers_) {

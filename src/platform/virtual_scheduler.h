@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/timer.h"
@@ -28,6 +29,9 @@ class VirtualScheduler : public Scheduler {
   std::size_t pendingEvents() const { return queue_.size(); }
   // How many times yieldToEvents was called (tests check the yields of a sequence).
   int yieldCount() const { return yields_; }
+  // The names of the timers that would tick, in the order they were armed
+  // (tests check that nothing ticks after the program's last write).
+  std::vector<std::string> activeTimers() const;
 
  private:
   void runDue(std::int64_t upTo);

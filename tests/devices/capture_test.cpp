@@ -1,7 +1,8 @@
 // Raw capture files: batches of 61 EFIS, 13 engine and 7 GPS lines appended
 // to the hourly file of each device in the recorder folder, the missing
-// folder, file errors (a FIFO under a file's name among them) and the flush
-// at shut-down.
+// folder, file errors (a FIFO under a file's name among them), the batch
+// whose lines stop coming (written once the link is quiet, or when it
+// closes) and the flush at shut-down.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,21 @@
 #include "support/test_platform.h"
 
 namespace {
+
+// One device's capture: its link, the lines of a full batch, the test lines'
+// prefix and how a line ends in the file.
+struct Device {
+  const char* name;
+  std::size_t link;
+  int batch;
+  std::string prefix;
+  std::string end;
+};
+
+const Device kDevices[] = {
+    {"EFIS", kEFIS, 61, "E", "\r\r\n"}, {"EMS", kEMS, 13, "M", "\r\n"}, {"GPS", kGPS, 7, "$G", "\r\n"}};
+
+constexpr int kQuiet = devices::CaptureWriter::kQuietTime;
 
 class CaptureTest : public testsupport::AppTest {
  protected:
@@ -54,6 +70,23 @@ class CaptureTest : public testsupport::AppTest {
     for (int i = from; i <= to; ++i) out.append(prefix).append(std::to_string(i)).append(end);
     return out;
   }
+
+  // The lines from..to of a device, received and as its file holds them.
+  void send(const Device& d, int from, int to) {
+    switch (d.link) {
+      case kEFIS:
+        return efis(from, to);
+      case kEMS:
+        return ems(from, to);
+      default:
+        return gps(from, to);
+    }
+  }
+  static std::string lines(const Device& d, int from, int to) { return lines(d.prefix, from, to, d.end); }
+  static std::string fileOf(const Device& d, const std::string& hour = "14") {
+    return std::string("TBRC_") + d.name + "_101908_" + hour + ".DAT";
+  }
+  void advance(std::int64_t ms) { platform.scheduler.advance(ms); }
 
   std::string folder;
 };
@@ -438,6 +471,216 @@ TEST_F(CaptureTest, GrandRapidsFramesAreNeverCaptured) {
   for (int i = 0; i < 13; ++i) links().MSPort3_OnRead("\x01\x02\xFE\xFE\xFE");
   links().flushCaptures();
   EXPECT_FALSE(exists("TBRC_EMS_101908_14.DAT"));
+}
+
+// ---- A batch whose lines stop coming
+
+// The device falls quiet with its adapter still in: the batch in progress is
+// written once no line has come for the quiet time, counted from its last
+// line. Lines that come after it begin a batch of their own; nothing is
+// written twice.
+TEST_F(CaptureTest, BatchIsWrittenOnceNoLineHasComeForTheQuietTime) {
+  std::filesystem::create_directories(folder);
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    send(d, 1, 2);
+    advance(1500);
+    send(d, 3, 3);
+    advance(kQuiet - 1);
+    EXPECT_FALSE(exists(fileOf(d)));
+    advance(1);
+    EXPECT_EQ(file(fileOf(d)), lines(d, 1, 3));
+    // A full batch is written when its last line comes, as ever.
+    send(d, 4, 3 + d.batch - 1);
+    EXPECT_EQ(file(fileOf(d)), lines(d, 1, 3));
+    send(d, 3 + d.batch, 3 + d.batch);
+    EXPECT_EQ(file(fileOf(d)), lines(d, 1, 3 + d.batch));
+    advance(std::int64_t{5} * kQuiet);
+    EXPECT_EQ(file(fileOf(d)), lines(d, 1, 3 + d.batch));
+    // Quiet again after a single line.
+    send(d, 4 + d.batch, 4 + d.batch);
+    advance(kQuiet);
+    EXPECT_EQ(file(fileOf(d)), lines(d, 1, 4 + d.batch));
+  }
+  EXPECT_TRUE(platform.messages.shown.empty());
+}
+
+// Lines that keep coming, however slowly, fill their batch as they always
+// did: a batch is written when it is full and not before.
+TEST_F(CaptureTest, LinesComingLessThanTheQuietTimeApartFillTheirBatch) {
+  std::filesystem::create_directories(folder);
+  for (const Device& d : kDevices) {
+    int sent = 0;
+    for (const int gap : {1000, 1900, kQuiet - 1}) {
+      SCOPED_TRACE(std::string(d.name) + ", a line every " + std::to_string(gap) + " ms");
+      const std::string before = file(fileOf(d));
+      for (int i = 1; i < d.batch; ++i) {
+        send(d, sent + i, sent + i);
+        advance(gap);
+      }
+      EXPECT_EQ(file(fileOf(d)), before);
+      send(d, sent + d.batch, sent + d.batch);
+      sent += d.batch;
+      EXPECT_EQ(file(fileOf(d)), lines(d, 1, sent));
+    }
+  }
+}
+
+// A link that closes writes its batch in progress at once: the adapter
+// pulled out, another port or none accepted, the same port accepted again.
+TEST_F(CaptureTest, LinkThatClosesWritesItsBatchAtOnce) {
+  struct Close {
+    const char* what;
+    const char* port;  // accepted on the settings screen; none: unplugged
+  };
+  const Close closes[] = {
+      {"the adapter pulled out", nullptr},
+      {"another port accepted", "COM4"},
+      {"NONE accepted", "NONE"},
+      {"the same port accepted again", "COM3"},
+  };
+  std::filesystem::create_directories(folder);
+  for (const Device& d : kDevices) {
+    platform::ComboBox& portList = d.link == kEFIS  ? form2().EFIS_CommPort
+                                   : d.link == kEMS ? form2().EMS_CommPort
+                                                    : form2().GPS_CommPort;
+    platform::CommandButton& accept = d.link == kEFIS  ? form2().EFIS_PortOK
+                                      : d.link == kEMS ? form2().EMS_PortOK
+                                                       : form2().GPS_PortOK;
+    auto& link = dynamic_cast<testsupport::FakeSerialLink&>(*(d.link == kEFIS  ? links().MSPort2
+                                                              : d.link == kEMS ? links().MSPort3
+                                                                               : links().MSPort1));
+    int sent = 0;
+    for (const Close& c : closes) {
+      SCOPED_TRACE(std::string(d.name) + ": " + c.what);
+      portList.setText("COM3");
+      accept.click();
+      ASSERT_TRUE(link.PortOpen());
+      for (int i = sent + 1; i <= sent + 3; ++i) link.feed(d.prefix + std::to_string(i) + "\r");
+      sent += 3;
+      EXPECT_EQ(file(fileOf(d)), lines(d, 1, sent - 3));
+      if (c.port) {
+        portList.setText(c.port);
+        accept.click();
+      } else {
+        link.unplug();
+      }
+      EXPECT_EQ(file(fileOf(d)), lines(d, 1, sent));
+      // Written once: the quiet time finds nothing left.
+      advance(kQuiet);
+      EXPECT_EQ(file(fileOf(d)), lines(d, 1, sent));
+    }
+  }
+  EXPECT_TRUE(platform.messages.shown.empty());
+}
+
+// The hour is that of the write: a batch begun a second before the hour
+// and written at the end of its quiet time goes to the new hour's file.
+TEST_F(CaptureTest, QuietBatchGoesToTheFileOfTheHourOfItsWrite) {
+  std::filesystem::create_directories(folder);
+  platform.clock.setNow({2008, 10, 19, 14, 59, 59, 0});
+  gps(1, 3);
+  advance(kQuiet);
+  EXPECT_EQ(file("TBRC_GPS_101908_15.DAT"), lines("$G", 1, 3, "\r\n"));
+  EXPECT_FALSE(exists("TBRC_GPS_101908_14.DAT"));
+}
+
+// A quiet-time write that fails is told once, as a failed batch is, and
+// holds its lines: they go out, once and in order, with the next write that
+// succeeds.
+TEST_F(CaptureTest, QuietWriteThatFailsHoldsItsLinesForTheNextWrite) {
+  const std::string blocked = folder + "/TBRC_GPS_101908_14.DAT";
+  std::filesystem::create_directories(blocked);
+  platform.messages.expect(1);
+  // The device comes back while the box is open: a full batch fails too,
+  // without a second box.
+  bool nested = false;
+  platform.messages.whileOpen = [&] {
+    if (nested) return;
+    nested = true;
+    gps(4, 10);
+  };
+  gps(1, 3);
+  advance(kQuiet);
+  ASSERT_EQ(platform.messages.shown.size(), 1u);
+  EXPECT_EQ(platform.messages.shown[0].text, "Path/File access error\r\n\r\nFilename > " + blocked);
+  EXPECT_EQ(platform.messages.beeps, 2);
+  // Failing again once the box is closed: no box while the failures go on.
+  gps(11, 12);
+  advance(kQuiet);
+  EXPECT_EQ(platform.messages.shown.size(), 1u);
+  EXPECT_EQ(platform.messages.beeps, 3);
+
+  std::filesystem::remove(blocked);
+  gps(13, 13);
+  advance(kQuiet);
+  EXPECT_EQ(file("TBRC_GPS_101908_14.DAT"), lines("$G", 1, 13, "\r\n"));
+  gps(14, 20);
+  EXPECT_EQ(file("TBRC_GPS_101908_14.DAT"), lines("$G", 1, 20, "\r\n"));
+  EXPECT_EQ(platform.messages.shown.size(), 1u);
+}
+
+// Quiet-time writes that keep failing hold at most the bound; past it the
+// oldest lines go, and one message counts them once a write succeeds.
+TEST_F(CaptureTest, QuietWritesThatKeepFailingHoldTheBoundAndCountWhatWasDropped) {
+  std::filesystem::create_directories(folder);
+  auto line = [](int i) {
+    std::string l = "$G" + std::to_string(i) + ",";
+    l.resize(1000, 'x');
+    return l;
+  };
+  constexpr int kLines = 1400;
+  {
+    testsupport::FaultyFiles faults;
+    faults.fill(0, EIO);
+    platform.messages.expect(1);
+    // Three lines, then the device is quiet, over and over.
+    for (int i = 1; i <= kLines; ++i) {
+      links().MSPort1_OnRead(line(i) + "\r\n");
+      if (i % 3 == 0) advance(kQuiet);
+    }
+    advance(kQuiet);
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+  }
+  platform.messages.expect(1);
+  links().MSPort1_OnRead(line(kLines + 1) + "\r\n");
+  advance(kQuiet);
+
+  const std::string written = file("TBRC_GPS_101908_14.DAT");
+  const std::size_t kept = written.size() / 1002;
+  ASSERT_EQ(written.size(), kept * 1002);
+  EXPECT_LE(written.size(), devices::CaptureWriter::kHeldLimit + 1002);
+  std::string expected;
+  for (int i = kLines + 1 - static_cast<int>(kept) + 1; i <= kLines + 1; ++i) expected += line(i) + "\r\n";
+  EXPECT_EQ(written, expected);
+  ASSERT_EQ(platform.messages.shown.size(), 2u);
+  EXPECT_EQ(platform.messages.shown[1].text,
+            std::to_string(kLines + 1 - kept) +
+                " lines of the GPS capture could not be written and were dropped" + "\r\n\r\nFilename > " +
+                folder + "/TBRC_GPS_101908_14.DAT");
+}
+
+// The last write of the program stops the quiet timers: nothing of a
+// capture ticks after it.
+TEST_F(CaptureTest, NothingTicksAfterTheLastWrite) {
+  std::filesystem::create_directories(folder);
+  const auto captureTimers = [this] {
+    std::vector<std::string> names;
+    for (const std::string& name : platform.scheduler.activeTimers())
+      if (name.ends_with(" capture")) names.push_back(name);
+    return names;
+  };
+  efis(1, 3);
+  ems(1, 2);
+  gps(1, 1);
+  EXPECT_EQ(captureTimers(), (std::vector<std::string>{"EFIS capture", "EMS capture", "GPS capture"}));
+  std::vector<std::string> told;
+  links().flushCapturesAtEnd(told);
+  EXPECT_TRUE(told.empty());
+  EXPECT_TRUE(captureTimers().empty());
+  EXPECT_EQ(file("TBRC_EFIS_101908_14.DAT"), lines("E", 1, 3, "\r\r\n"));
+  EXPECT_EQ(file("TBRC_EMS_101908_14.DAT"), lines("M", 1, 2, "\r\n"));
+  EXPECT_EQ(file("TBRC_GPS_101908_14.DAT"), lines("$G", 1, 1, "\r\n"));
 }
 
 }  // namespace

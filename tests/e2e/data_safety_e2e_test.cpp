@@ -1,7 +1,8 @@
 // The real program keeps every record and capture line whole and once: on a
-// disk that fills for a while, through a slow start, and on every way out
+// disk that fills for a while, through a slow start, on every way out
 // (SIGHUP, SIGQUIT, SIGUSR1, two SIGTERMs in a row, the display connection
-// lost).
+// lost), and writes the last capture lines of a device that stops sending
+// while it runs.
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,10 @@ using namespace e2e;
 namespace fs = std::filesystem;
 
 // Exactly 122 EFIS lines (two whole capture batches), sent last; 8 GPS
-// sentences and 16 engine lines, done a second before, each leaving lines of
-// a batch pending in its capture writer.
+// sentences and 16 engine lines, done a second before, each leaving a batch
+// begun in its capture writer. Such a batch waits 2 s for more lines before
+// it is written: a way out taken once the EFIS's last line is in comes
+// within that time and writes it; one that came later would find it written.
 std::vector<std::string> devices(double efisSeconds) {
   const std::string others = platform::numberText(efisSeconds - 1);
   return {"efis:COM41:rate=61:duration=" + platform::numberText(efisSeconds),
@@ -110,6 +113,62 @@ void expectEndedLosingNothing(ProgramRun& run, int code) {
   EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
   expectNothingLost(run);
 }
+
+// Devices that stop sending while the program runs, each with a batch of
+// capture lines begun and not full (191 or so EFIS lines of 61 a batch, 48 or
+// so engine lines of 13, 12 GPS sentences of 7): switched off with the
+// adapter still in (the port stays open), or the adapter pulled out.
+struct Stop {
+  const char* name;
+  // The simulator keys that end each device's stream 3 s in.
+  const char* keys;
+};
+
+class DevicesStopping : public testing::TestWithParam<Stop> {};
+
+// The last lines of each device reach its capture file while the program
+// still runs, within the quiet time or at the close of the link, and stay
+// there, whole and once, after the program has ended.
+TEST_P(DevicesStopping, LastCaptureLinesReachTheirFilesWhileTheProgramRuns) {
+  const std::string keys = GetParam().keys;
+  ProgramRun run;
+  ASSERT_NO_FATAL_FAILURE(run.start(
+      kThreeDevices, {"efis:COM41" + keys, "gps:COM42:format=nmea" + keys, "dynon:COM43" + keys}, 3));
+  ASSERT_TRUE(run.waitSimulator("done", 60s)) << testsupport::readFile(run.path("simulator.txt"));
+
+  struct Capture {
+    const char* device;
+    std::string sent;
+    int batch;
+  };
+  const std::vector<Capture> captures{{"EFIS", efisCapture(run.sent("efis").bytes), 61},
+                                      {"GPS", run.sent("gps").bytes, 7},
+                                      {"EMS", run.sent("dynon").bytes, 13}};
+  // Each line sent ends LF, in the capture file too.
+  const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+  for (const Capture& c : captures)
+    ASSERT_GT(lines(c.sent) % c.batch, 0)
+        << c.device << ": the last batch is full, so nothing waits for lines";
+  const auto allWritten = [&] {
+    return std::all_of(captures.begin(), captures.end(),
+                       [&](const Capture& c) { return run.captureFile(c.device) == c.sent; });
+  };
+  EXPECT_TRUE(waitFor([&] { return allWritten() || !run.programRunning(); }, 60s));
+  ASSERT_TRUE(run.programRunning()) << run.programOutput();
+  for (const Capture& c : captures) {
+    const std::string written = run.captureFile(c.device);
+    EXPECT_TRUE(written == c.sent) << c.device << ": " << lines(written) << " of the " << lines(c.sent)
+                                   << " lines sent reached the capture file while the program ran";
+  }
+
+  EXPECT_EQ(run.stopProgram(), 0);
+  run.stopSimulator();
+  run.expectCapturesHoldAllSent();
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSafetyEndToEnd, DevicesStopping,
+                         testing::Values(Stop{"SwitchedOff", ":duration=3"}, Stop{"Unplugged", ":unplug@3"}),
+                         [](const testing::TestParamInfo<Stop>& p) { return std::string(p.param.name); });
 
 // The boxes of the message log, their texts.
 std::vector<std::string> boxes(const std::string& log) {

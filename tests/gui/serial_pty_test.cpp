@@ -293,6 +293,45 @@ TEST_F(SerialPtyTest, ADeviceGoneWhileAnotherLineStreamsClosesItsLink) {
   EXPECT_EQ(chunks, streamedRecords());
 }
 
+// The device sends its last records and goes while the handler of its
+// link's chunk before them yields: those records, read before the device
+// went, are all handed on before the link closes, so whatever is done at the
+// close (a capture batch written) holds every one of them.
+TEST_F(SerialPtyTest, RecordsReadBeforeTheDeviceWentDuringAHandlersYieldComeBeforeTheClose) {
+  auto link = openLink();
+  ASSERT_TRUE(link->PortOpen());
+  bool closed = false;
+  std::vector<std::string> atTheClose;
+  link->OnClosedByDevice = [&] {
+    closed = true;
+    atTheClose = chunks;
+  };
+  link->OnRead = [&](const std::string& chunk) {
+    chunks.push_back(chunk);
+    if (chunk != "A\r") return;
+    ASSERT_TRUE(pty.write("B\rC\r"));
+    // The link takes them off the line (they wait behind this chunk), then
+    // the device goes and the link reads its line to the end: it leaves the
+    // drain clock, which stops, as no other link is on it.
+    ASSERT_TRUE(guitest::processUntil([&] {
+      scheduler.yieldToEvents();
+      return link->bufferedBytes() == 4;
+    })) << "the program did not read the line";
+    pty.closeMaster();
+    ASSERT_TRUE(guitest::processUntil([&] {
+      scheduler.yieldToEvents();
+      return !serial.drainClock().running();
+    })) << "the link did not read its line to the end";
+  };
+  ASSERT_TRUE(pty.write("A\r"));
+  ASSERT_TRUE(guitest::processUntil([&] { return closed; }))
+      << "the link did not notice its device going away";
+  const std::vector<std::string> all{"A\r", "B\r", "C\r"};
+  EXPECT_EQ(chunks, all);
+  EXPECT_EQ(atTheClose, all);
+  EXPECT_FALSE(link->PortOpen());
+}
+
 // Both lines are read in the same tick, then delivered link by link: the
 // handler of the first closes or destroys the other, whose bytes, already
 // read, go with it. The links leave the drain clock, which stops once no

@@ -1,7 +1,7 @@
 // The one shut-down sequence, from each of the three ways out: links closed
 // in the order GPS, EFIS, engine before any screen goes, every screen
-// unloaded, the tray icon removed, the program ended; a second entry does
-// nothing more.
+// unloaded, the tray icon removed, the program ended, no timer left to tick;
+// a second entry does nothing more.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/form2.h"
 #include "shell/form1.h"
 #include "shell/lifecycle.h"
 #include "shell/shell.h"
@@ -48,7 +49,14 @@ class ShutdownTest : public ShellTest, public testing::WithParamInterface<Exit> 
 
 TEST_P(ShutdownTest, LinksCloseInOrderBeforeAnyScreenGoesThenTrayIconThenEnd) {
   running();
+  // Every link captures and has a batch in progress, whose quiet time runs.
+  settings::Form2& f2 = app->form2();
+  for (platform::CheckBox* capture : {&f2.RecordFileRawGPS, &f2.RecordFileRawEFIS, &f2.RecordFileRawEMS})
+    capture->setValue(1);
+  for (auto* link : links.created) link->feed("X1\r");
   leave(*app, GetParam());
+  // Nothing is left to tick once the last write is done.
+  EXPECT_EQ(platform.scheduler.activeTimers(), std::vector<std::string>{});
 
   ASSERT_GE(log.lines.size(), 3u);
   EXPECT_EQ(log.lines[0], "close MSPort1");
