@@ -71,6 +71,29 @@ class CaptureTest : public testsupport::AppTest {
     return out;
   }
 
+  // GPS lines of 1000 bytes, numbered, to reach the bound of held lines.
+  static std::string longGps(int i) {
+    std::string l = "$G" + std::to_string(i) + ",";
+    l.resize(1000, 'x');
+    return l;
+  }
+  // The GPS capture file holds the newest long lines up to `last`, whole and
+  // in order; how many it holds.
+  std::size_t newestLongGpsWritten(int last) {
+    const std::string written = file("TBRC_GPS_101908_14.DAT");
+    const std::size_t kept = written.size() / 1002;
+    EXPECT_EQ(written.size(), kept * 1002);
+    std::string expected;
+    for (int i = last - static_cast<int>(kept) + 1; i <= last; ++i) expected += longGps(i) + "\r\n";
+    EXPECT_EQ(written, expected);
+    return kept;
+  }
+  // The box that tells of GPS lines dropped.
+  std::string droppedGpsBox(std::size_t dropped) const {
+    return std::to_string(dropped) + " lines of the GPS capture could not be written and were dropped" +
+           "\r\n\r\nFilename > " + folder + "/TBRC_GPS_101908_14.DAT";
+  }
+
   // The lines from..to of a device, received and as its file holds them.
   void send(const Device& d, int from, int to) {
     switch (d.link) {
@@ -358,39 +381,26 @@ TEST_F(CaptureTest, FifoUnderTheCaptureFilesNameFailsAtOnceAndTheLinesWait) {
 // lines go, and one message says how many once the lines can be written again.
 TEST_F(CaptureTest, HeldLinesAreBoundedAndTheDroppedOnesAreToldOnce) {
   std::filesystem::create_directories(folder);
-  auto line = [](int i) {
-    std::string l = "$G" + std::to_string(i) + ",";
-    l.resize(1000, 'x');
-    return l;
-  };
   constexpr int kLines = 1400;
   {
     testsupport::FaultyFiles faults;
     faults.fill(0, EIO);
     platform.messages.expect(1);
-    for (int i = 1; i <= kLines; ++i) links().MSPort1_OnRead(line(i) + "\r\n");
+    for (int i = 1; i <= kLines; ++i) links().MSPort1_OnRead(longGps(i) + "\r\n");
     ASSERT_EQ(platform.messages.shown.size(), 1u);
     EXPECT_EQ(platform.messages.shown[0].text,
               "Device I/o problem\r\n\r\nFilename > " + folder + "/TBRC_GPS_101908_14.DAT");
   }
   platform.messages.expect(1);
-  for (int i = kLines + 1; i <= kLines + 7; ++i) links().MSPort1_OnRead(line(i) + "\r\n");
+  for (int i = kLines + 1; i <= kLines + 7; ++i) links().MSPort1_OnRead(longGps(i) + "\r\n");
 
   // The file holds the newest lines, whole and in order, up to the last one.
-  const std::string written = file("TBRC_GPS_101908_14.DAT");
-  const std::size_t kept = written.size() / 1002;
-  ASSERT_EQ(written.size(), kept * 1002);
-  constexpr std::size_t kBatch = std::size_t{7} * 1002;
-  EXPECT_LE(written.size(), devices::CaptureWriter::kHeldLimit + kBatch);
-  EXPECT_GT(written.size(), devices::CaptureWriter::kHeldLimit - kBatch);
-  std::string expected;
-  for (int i = kLines + 7 - static_cast<int>(kept) + 1; i <= kLines + 7; ++i) expected += line(i) + "\r\n";
-  EXPECT_EQ(written, expected);
-  const std::size_t dropped = kLines + 7 - kept;
+  const std::size_t kept = newestLongGpsWritten(kLines + 7);
+  constexpr std::size_t kBatch = 7;
+  EXPECT_LE(kept * 1002, devices::CaptureWriter::kHeldLimit + kBatch * 1002);
+  EXPECT_GT(kept * 1002, devices::CaptureWriter::kHeldLimit - kBatch * 1002);
   ASSERT_EQ(platform.messages.shown.size(), 2u);
-  EXPECT_EQ(platform.messages.shown[1].text,
-            std::to_string(dropped) + " lines of the GPS capture could not be written and were dropped" +
-                "\r\n\r\nFilename > " + folder + "/TBRC_GPS_101908_14.DAT");
+  EXPECT_EQ(platform.messages.shown[1].text, droppedGpsBox(kLines + 7 - kept));
 }
 
 // On the way out, what cannot reach its file is kept in the rescue folder,
@@ -398,11 +408,7 @@ TEST_F(CaptureTest, HeldLinesAreBoundedAndTheDroppedOnesAreToldOnce) {
 // the same place; no box is shown.
 TEST_F(CaptureTest, AtTheEndHeldLinesAreRescuedAndDroppedOnesCounted) {
   std::filesystem::create_directories(folder);
-  auto line = [](int i) {
-    std::string l = "$G" + std::to_string(i) + ",";
-    l.resize(1000, 'x');
-    return l + "\r\n";
-  };
+  const auto line = [](int i) { return longGps(i) + "\r\n"; };
   constexpr int kLines = 1403;
   std::vector<std::string> told;
   {
@@ -624,11 +630,6 @@ TEST_F(CaptureTest, QuietWriteThatFailsHoldsItsLinesForTheNextWrite) {
 // oldest lines go, and one message counts them once a write succeeds.
 TEST_F(CaptureTest, QuietWritesThatKeepFailingHoldTheBoundAndCountWhatWasDropped) {
   std::filesystem::create_directories(folder);
-  auto line = [](int i) {
-    std::string l = "$G" + std::to_string(i) + ",";
-    l.resize(1000, 'x');
-    return l;
-  };
   constexpr int kLines = 1400;
   {
     testsupport::FaultyFiles faults;
@@ -636,28 +637,20 @@ TEST_F(CaptureTest, QuietWritesThatKeepFailingHoldTheBoundAndCountWhatWasDropped
     platform.messages.expect(1);
     // Three lines, then the device is quiet, over and over.
     for (int i = 1; i <= kLines; ++i) {
-      links().MSPort1_OnRead(line(i) + "\r\n");
+      links().MSPort1_OnRead(longGps(i) + "\r\n");
       if (i % 3 == 0) advance(kQuiet);
     }
     advance(kQuiet);
     ASSERT_EQ(platform.messages.shown.size(), 1u);
   }
   platform.messages.expect(1);
-  links().MSPort1_OnRead(line(kLines + 1) + "\r\n");
+  links().MSPort1_OnRead(longGps(kLines + 1) + "\r\n");
   advance(kQuiet);
 
-  const std::string written = file("TBRC_GPS_101908_14.DAT");
-  const std::size_t kept = written.size() / 1002;
-  ASSERT_EQ(written.size(), kept * 1002);
-  EXPECT_LE(written.size(), devices::CaptureWriter::kHeldLimit + 1002);
-  std::string expected;
-  for (int i = kLines + 1 - static_cast<int>(kept) + 1; i <= kLines + 1; ++i) expected += line(i) + "\r\n";
-  EXPECT_EQ(written, expected);
+  const std::size_t kept = newestLongGpsWritten(kLines + 1);
+  EXPECT_LE(kept * 1002, devices::CaptureWriter::kHeldLimit + 1002);
   ASSERT_EQ(platform.messages.shown.size(), 2u);
-  EXPECT_EQ(platform.messages.shown[1].text,
-            std::to_string(kLines + 1 - kept) +
-                " lines of the GPS capture could not be written and were dropped" + "\r\n\r\nFilename > " +
-                folder + "/TBRC_GPS_101908_14.DAT");
+  EXPECT_EQ(platform.messages.shown[1].text, droppedGpsBox(kLines + 1 - kept));
 }
 
 // The last write of the program stops the quiet timers: nothing of a

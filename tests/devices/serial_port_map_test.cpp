@@ -16,28 +16,9 @@
 namespace {
 
 using platform::PortMap;
+using testsupport::ScopedEnv;
 using testsupport::TempDir;
 using testsupport::writeFile;
-
-// Sets an environment variable for the scope of a test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = ::getenv(name)) old_ = old, had_ = true;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (had_)
-      ::setenv(name_, old_.c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
 
 TEST(PortMap, FixedRuleKeepsEachNumbersDevice) {
   const PortMap map;

@@ -9,11 +9,9 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testsupport::HeadlessProgram;
+using testsupport::ScopedEnv;
 
 // The three devices, each captured, recording continuously.
 const testsupport::Elements kThreeDevices{{"EFIS_PORT_NAME", "COM41"},     {"GPS_PORT_NAME", "COM42"},
@@ -74,28 +73,6 @@ std::map<std::string, std::string> filesIn(const std::string& folder) {
     files[entry.path().filename().string()] = testsupport::readFile(entry.path().string());
   return files;
 }
-
-// Sets one environment variable for the life of the object, and puts back
-// what was there.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // The line that tells of `count` records or lines meant for the file `name`
 // of `folder`, which writes failed with an I/O error, then `ending`.

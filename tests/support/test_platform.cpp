@@ -151,6 +151,21 @@ void saveAndSet(std::vector<std::pair<std::string, std::optional<std::string>>>&
 }
 }  // namespace
 
+ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
+  if (const char* old = ::getenv(name)) old_ = old;
+  if (value)
+    ::setenv(name, value, 1);
+  else
+    ::unsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv() {
+  if (old_)
+    ::setenv(name_.c_str(), old_->c_str(), 1);
+  else
+    ::unsetenv(name_.c_str());
+}
+
 ProgramEnvironment::ProgramEnvironment(const std::string& programFolder, const std::string& home) {
   saveAndSet(saved_, "TALBREN_PROGRAM_DIR", programFolder.c_str());
   saveAndSet(saved_, "HOME", home.c_str());

@@ -170,6 +170,21 @@ class TempDir {
   std::string path_;
 };
 
+// Sets one environment variable (or takes it away, for a null value) for as
+// long as it lives, and puts back what was there.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value);
+  ScopedEnv(const char* name, const std::string& value) : ScopedEnv(name, value.c_str()) {}
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
 // Points the program folder and the home folder at the given folders for as
 // long as it lives, and takes XDG_DATA_HOME away, so that the user's data
 // folder lies in the home folder too; puts back what was there.
