@@ -38,6 +38,33 @@ std::string_view headingLineOf(std::string_view heading, std::string_view mark) 
   return {};
 }
 
+// The `size` bytes of the file at `offset`; a file that shrinks while it is
+// read is a failed read.
+std::string readPiece(int fd, const std::string& path, std::int64_t offset, std::size_t size) {
+  std::string piece(size, '\0');
+  for (std::size_t got = 0; got < size;) {
+    const ssize_t n =
+        ::pread(fd, piece.data() + got, size - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throwFileError(n < 0 ? errno : EIO, path);
+    got += static_cast<std::size_t>(n);
+  }
+  return piece;
+}
+
+// Where the last line of `window` that begins with `mark` begins, or npos.
+// A line begins after a line feed, or at the window's start where that is the
+// file's start (`fileStart`).
+std::size_t lastLineBeginningWith(std::string_view window, std::string_view mark, bool fileStart) {
+  for (std::size_t before = window.size(); before > 0;) {
+    const std::size_t at = window.rfind(mark, before - 1);
+    if (at == std::string_view::npos) break;
+    if (at > 0 ? window[at - 1] == '\n' : fileStart) return at;
+    before = at;
+  }
+  return std::string_view::npos;
+}
+
 // Whether the last line of the file that begins with `mark` is `own` (line
 // ends aside); false where no line does. The file is read from its end, a
 // piece at a time, until that line is found: a file kept from many ends is
@@ -56,22 +83,9 @@ bool lastHeadingLineIs(const std::string& path, std::string_view mark, std::stri
   while (from > 0) {
     const std::int64_t size = std::min(from, kPiece);
     from -= size;
-    std::string piece(static_cast<std::size_t>(size), '\0');
-    for (std::size_t got = 0; got < piece.size();) {
-      const ssize_t n = ::pread(fd, piece.data() + got, piece.size() - got, from + static_cast<off_t>(got));
-      if (n < 0 && errno == EINTR) continue;
-      // A file that shrinks while it is read is a failed read.
-      if (n <= 0) throwFileError(n < 0 ? errno : EIO, path);
-      got += static_cast<std::size_t>(n);
-    }
-    window.insert(0, piece);
-    for (std::size_t before = window.size(); before > 0;) {
-      const std::size_t at = window.rfind(mark, before - 1);
-      if (at == std::string::npos) break;
-      // A line begins after a line feed, or where the file does.
-      if (at > 0 ? window[at - 1] == '\n' : from == 0) return lineAt(window, at) == own;
-      before = at;
-    }
+    window.insert(0, readPiece(fd, path, from, static_cast<std::size_t>(size)));
+    const std::size_t at = lastLineBeginningWith(window, mark, from == 0);
+    if (at != std::string::npos) return lineAt(window, at) == own;
     // Only the line the window begins inside may still turn out to begin
     // with the mark, in bytes not read yet: as much of it is kept as tells
     // whether it is `own` (a longer line never is).
