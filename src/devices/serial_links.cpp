@@ -283,9 +283,11 @@ void SerialLinks::closedByDevice(std::size_t link) {
                             platform::FailureLog::kOneMinute);
     startRetry(link);
   }
-  // Every line the device sent before it went has been handled by now: the
-  // capture batch in progress goes to its file at once, while the link is
-  // tried again.
+  // The capture batch in progress goes to its file at once, while the link
+  // is tried again. It holds every line the device sent before it went,
+  // unless a handler of this link still waits (a message box open in it):
+  // the lines read behind that handler are handled once it returns, and
+  // written with the next batch or after the quiet time.
   captureOf(link).flush();
 }
 

@@ -98,32 +98,61 @@ SerialLink::~SerialLink() {
   }
 }
 
+std::size_t SerialLink::bufferedBytes() const {
+  std::size_t n = chunker_.buffered();
+  for (const std::string& chunk : earlier_) n += chunk.size();
+  return n;
+}
+
+void SerialLink::letGo() {
+  // The chunks are taken out of the line's buffer first: a reopened line
+  // starts a buffer of its own, with the settings of its opening, and a
+  // close that fails leaves them where they are handed on from.
+  for (std::string chunk; chunker_.next(chunk);) earlier_.push_back(std::move(chunk));
+  chunker_.clear();
+  closePort();
+}
+
+bool SerialLink::nextChunk(std::string& chunk) {
+  if (earlier_.empty()) return chunker_.next(chunk);
+  chunk = std::move(earlier_.front());
+  earlier_.pop_front();
+  return true;
+}
+
 void SerialLink::closedByDevice() {
   if (!isOpen()) return;
-  if (delivering_) {
-    // A handler of this link yielded and the device went meanwhile: the
-    // delivery under way still holds complete chunks (read before the device
-    // went, perhaps in that very yield), which come first.
-    closeAfterDelivery_ = true;
-    return;
-  }
+  // Let go at once, whatever waits: nothing more is read from the line, and
+  // the link may be opened again at once (a dead line that keeps reporting
+  // data could otherwise keep the event thread busy).
+  letGo();
   if (hold_ && hold_->active()) {
-    // Its own key: the held delivery of the link's chunks, if any, came
-    // first and runs first.
-    hold_->keep(&OnClosedByDevice, [this] { closedByDevice(); });
+    // The chunks come out when the hold ends, and then the close: a delivery
+    // kept earlier keeps its place in front of it.
+    hold_->keep(this, [this] { deliver({}); });
+    hold_->keep(&OnClosedByDevice, [this] {
+      if (OnClosedByDevice) runEvent(OnClosedByDevice, "serial link closed by its device");
+    });
     return;
   }
-  closePort();
-  chunker_.clear();
+  // Outside a delivery the chunks read before the device went are handed on
+  // now, so whatever is done at the close sees them. Inside one (a handler
+  // of this link waits, in a message box), they follow once it returns,
+  // while the link is already being tried again.
+  if (!delivering_) deliver({});
   if (OnClosedByDevice) runEvent(OnClosedByDevice, "serial link closed by its device");
+}
+
+void SerialLink::closeHandingOnRead() {
+  settingWritten("PortOpen");
+  if (isOpen()) letGo();
 }
 
 void SerialLink::setPortOpen(bool open) {
   settingWritten("PortOpen");
   if (open == isOpen()) return;
-  // The program's own close or open is the end of the line that went away: a
-  // close waiting for the end of a delivery must not shut the line opened now.
-  closeAfterDelivery_ = false;
+  // The program's own close or open ends the line it had; chunks kept from a
+  // line let go earlier still come first.
   if (open) {
     chunker_.clear();
     openPort();
@@ -185,21 +214,25 @@ void SerialLink::deliver(std::string_view bytes) {
   if (delivering_) return;
   // Complete chunks are never dropped from the buffer, so held ones all come
   // out when the hold ends (also one that began inside a chunk's handler).
+  // So do the chunks of a line closed meanwhile: they were read before it
+  // closed.
   const auto held = [this] { return hold_ && hold_->active(); };
   if (!held()) {
     delivering_ = true;
-    std::string chunk;
-    while (isOpen() && !held() && chunker_.next(chunk)) {
-      if (OnRead) runEvent([&] { OnRead(chunk); }, "serial data");
-    }
+    // The delivery is one event, each chunk's handler one inside it: work
+    // that waits for the handlers running to return (the way out) waits for
+    // every chunk taken in, not just the one whose handler asked for it.
+    runEvent(
+        [&] {
+          std::string chunk;
+          while (!held() && nextChunk(chunk)) {
+            if (OnRead) runEvent([&] { OnRead(chunk); }, "serial data");
+          }
+        },
+        "serial data");
     delivering_ = false;
   }
   if (held()) hold_->keep(this, [this] { deliver({}); });
-  if (closeAfterDelivery_) {
-    // After the delivery: kept behind it while events are held.
-    closeAfterDelivery_ = false;
-    closedByDevice();
-  }
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // on the event thread, never re-entrantly.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -103,9 +104,20 @@ class SerialLink {
   // active the bytes are still taken, and their chunks delivered when the hold
   // ends.
   void deliver(std::string_view bytes);
+  // Hands on the complete chunks taken in and not yet delivered, also those
+  // of a line closed since; a delivery under way or held hands them on
+  // itself when it goes on.
+  void handOnRead() { deliver({}); }
+  // Closes the line as the program's own close does, except that the
+  // complete chunks already taken in are not dropped: they are still handed
+  // on, in order, before anything a line opened later reads. The bytes of an
+  // unfinished chunk go. The program's way out closes its links so: a line
+  // read is handled before the last writes.
+  void closeHandingOnRead();
   // The hold of the event thread's scheduler (it outlives the link).
   void setEventHold(EventHold* hold) { hold_ = hold; }
-  std::size_t bufferedBytes() const { return chunker_.buffered(); }
+  // Bytes taken in and not yet handed on.
+  std::size_t bufferedBytes() const;
 
  protected:
   virtual bool isOpen() const = 0;
@@ -120,12 +132,14 @@ class SerialLink {
   // deliver({}) hands them on.
   void receive(std::string_view bytes) { chunker_.append(bytes); }
   // The device went away under the open link (a read or resource error): the
-  // link closes, drops the bytes of an unfinished chunk and raises
-  // OnClosedByDevice. Every chunk that was complete before the device went is
-  // delivered first: while the event thread's events are held, the close
-  // waits for the end of the hold, and while a chunk of this link is being
-  // handled (the device went during a yield of its handler), it waits until
-  // the chunks taken in meanwhile have been delivered too.
+  // link lets the line go at once (it closes, and drops the bytes of an
+  // unfinished chunk) and raises OnClosedByDevice, so the program can try it
+  // again while a handler of this link still waits (a message box open in
+  // it). Every chunk that was complete before the device went is still
+  // handed on, in order, before anything of a line opened again: at once,
+  // before OnClosedByDevice, when no chunk of this link is being handled;
+  // after the handler that waits, when one is; and while the event thread's
+  // events are held, at the end of the hold, before OnClosedByDevice.
   void closedByDevice();
 
  private:
@@ -138,11 +152,17 @@ class SerialLink {
   bool optionA_ = false;
   bool optionB_ = false;
   std::int16_t integerOption_ = 0;
+  // Takes the next chunk to hand on: those of a line let go first, then
+  // those of the line open now.
+  bool nextChunk(std::string& chunk);
+  // Closes the line; its complete chunks wait in earlier_.
+  void letGo();
+
   SerialChunker chunker_;
+  // Complete chunks of a line let go (its device gone, or closed on the way
+  // out) and not yet handed on, oldest first.
+  std::deque<std::string> earlier_;
   bool delivering_ = false;
-  // The device went away while a chunk was being handled: the link closes
-  // once the delivery under way has handed on every complete chunk.
-  bool closeAfterDelivery_ = false;
   EventHold* hold_ = nullptr;
 };
 

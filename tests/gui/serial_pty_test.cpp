@@ -294,10 +294,11 @@ TEST_F(SerialPtyTest, ADeviceGoneWhileAnotherLineStreamsClosesItsLink) {
 }
 
 // The device sends its last records and goes while the handler of its
-// link's chunk before them yields: those records, read before the device
-// went, are all handed on before the link closes, so whatever is done at the
-// close (a capture batch written) holds every one of them.
-TEST_F(SerialPtyTest, RecordsReadBeforeTheDeviceWentDuringAHandlersYieldComeBeforeTheClose) {
+// link's chunk before them waits (as in a message box): the line is let go at
+// once, without waiting for the handler, so it can be opened again on the
+// adapter plugged back in meanwhile; the records read before the device went
+// still come after the handler, before those of the new line.
+TEST_F(SerialPtyTest, ADeviceGoneWhileAHandlerOfItsLinkWaitsIsLetGoAtOnceAndItsRecordsStillComeFirst) {
   auto link = openLink();
   ASSERT_TRUE(link->PortOpen());
   bool closed = false;
@@ -306,13 +307,13 @@ TEST_F(SerialPtyTest, RecordsReadBeforeTheDeviceWentDuringAHandlersYieldComeBefo
     closed = true;
     atTheClose = chunks;
   };
+  testsupport::Pty replugged;
   link->OnRead = [&](const std::string& chunk) {
     chunks.push_back(chunk);
     if (chunk != "A\r") return;
     ASSERT_TRUE(pty.write("B\rC\r"));
     // The link takes them off the line (they wait behind this chunk), then
-    // the device goes and the link reads its line to the end: it leaves the
-    // drain clock, which stops, as no other link is on it.
+    // the device goes: the link notices it while this handler still waits.
     ASSERT_TRUE(guitest::processUntil([&] {
       scheduler.yieldToEvents();
       return link->bufferedBytes() == 4;
@@ -320,16 +321,26 @@ TEST_F(SerialPtyTest, RecordsReadBeforeTheDeviceWentDuringAHandlersYieldComeBefo
     pty.closeMaster();
     ASSERT_TRUE(guitest::processUntil([&] {
       scheduler.yieldToEvents();
-      return !serial.drainClock().running();
-    })) << "the link did not read its line to the end";
+      return closed;
+    })) << "the link held on to the line of a device that went away";
+    EXPECT_FALSE(link->PortOpen());
+    // The adapter is back under the same port: the link opens it again and
+    // reads what it sends, while this handler still waits.
+    ::setenv("TALBREN_COM11", replugged.slavePath().c_str(), 1);
+    link->setPortOpen(true);
+    ASSERT_TRUE(link->PortOpen());
+    ASSERT_TRUE(replugged.write("E\r"));
+    ASSERT_TRUE(guitest::processUntil([&] {
+      scheduler.yieldToEvents();
+      return replugged.unread() == 0 && link->bufferedBytes() == 6;
+    })) << "the program did not read the new line";
   };
   ASSERT_TRUE(pty.write("A\r"));
-  ASSERT_TRUE(guitest::processUntil([&] { return closed; }))
-      << "the link did not notice its device going away";
-  const std::vector<std::string> all{"A\r", "B\r", "C\r"};
-  EXPECT_EQ(chunks, all);
-  EXPECT_EQ(atTheClose, all);
-  EXPECT_FALSE(link->PortOpen());
+  ASSERT_TRUE(guitest::processUntil([&] { return chunks.size() == 4; }));
+  EXPECT_EQ(atTheClose, std::vector<std::string>{"A\r"});
+  EXPECT_EQ(chunks, (std::vector<std::string>{"A\r", "B\r", "C\r", "E\r"}));
+  EXPECT_TRUE(link->PortOpen());
+  EXPECT_EQ(link->bufferedBytes(), 0u);
 }
 
 // Both lines are read in the same tick, then delivered link by link: the

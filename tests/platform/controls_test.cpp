@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
@@ -259,6 +260,32 @@ TEST(Events, FailuresAreCaughtAndReported) {
   ASSERT_EQ(caught.size(), 1u);
   EXPECT_EQ(caught[0], "Overflow");
   setEventErrorSink(nullptr);
+}
+
+// Work asked for inside handlers waits until the outermost one has returned
+// (a handler below may wait in a message box whose loop ran the inner one),
+// then runs in the order it came, work it asks for after it; a handler that
+// throws still counts as returned.
+TEST(Events, WorkWaitsUntilEveryHandlerRunningHasReturned) {
+  std::vector<std::string> log;
+  const auto work = [&log](std::string name) { return [&log, name] { log.push_back(name); }; };
+  whenHandlersReturn(work("at once"));
+  EXPECT_EQ(log, std::vector<std::string>{"at once"});
+  log.clear();
+  runEvent([&] {
+    log.emplace_back("outer");
+    runEvent([&] {
+      whenHandlersReturn([&] {
+        log.emplace_back("first");
+        whenHandlersReturn(work("asked for by the first"));
+      });
+      throw RunError(6, "Overflow");
+    });
+    whenHandlersReturn(work("second"));
+    log.emplace_back("outer goes on");
+  });
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"outer", "outer goes on", "first", "second", "asked for by the first"}));
 }
 
 TEST(VbBools, HoldMinusOneForTrue) {

@@ -1,7 +1,8 @@
-// A link whose device goes away while one of its chunks is being handled:
-// every chunk that was complete before the device went is handed on first,
-// then the link closes and says so, once. A line the handler opened again
-// meanwhile stays open.
+// A link whose device goes away while one of its chunks is being handled
+// (the handler waits in a message box): the line is let go at once, so it can
+// be opened again meanwhile, and every chunk that was complete before the
+// device went is still handed on after the handler, in order, before any
+// chunk of the line opened again.
 
 #include <gtest/gtest.h>
 
@@ -35,53 +36,78 @@ class DeviceGoneTest : public ::testing::Test {
   std::function<void(const std::string&)> onChunk;
 };
 
-TEST_F(DeviceGoneTest, ChunksReadBeforeTheDeviceWentDuringAHandlersYieldComeBeforeTheClose) {
+TEST_F(DeviceGoneTest, TheLineIsLetGoAtOnceAndItsChunksStillComeFirst) {
   struct Case {
     const char* what;
     // Runs inside the handler of the first chunk, after the device's last
-    // bytes were taken in and it went.
+    // bytes were taken in (an unfinished "D" among them) and it went.
     std::function<void()> meanwhile;
-    // The log once the handler has returned, and at the end: a record sent
-    // afterwards reaches only a line that is open.
+    // The log once the handler has returned, and once the events held (if
+    // any) have come and a record has been sent on a line open again.
     std::vector<std::string> logAfterTheHandler;
     std::vector<std::string> log;
   };
-  const std::vector<std::string> closedAfterTheLastChunk{"A\r", "B\r", "C\r", "closed"};
   const std::vector<Case> cases = {
-      {"nothing else happens", [] {}, closedAfterTheLastChunk, closedAfterTheLastChunk},
+      {"nothing else happens",
+       [] {},
+       {"A\r", "closed", "B\r", "C\r"},
+       {"A\r", "closed", "B\r", "C\r", "F\r"}},
+      {"the link is opened again and its new device sends",
+       [this] {
+         link.setPortOpen(true);
+         link.feed("E\r");
+       },
+       {"A\r", "closed", "B\r", "C\r", "E\r"},
+       {"A\r", "closed", "B\r", "C\r", "E\r", "F\r"}},
+      {"the new device goes too",
+       [this] {
+         link.setPortOpen(true);
+         link.feed("E\rG");
+         link.unplug();
+       },
+       {"A\r", "closed", "closed", "B\r", "C\r", "E\r"},
+       {"A\r", "closed", "closed", "B\r", "C\r", "E\r", "F\r"}},
       {"events are held from then on for a while",
        [this] { scheduler.hold().begin(); },
-       {"A\r"},
-       closedAfterTheLastChunk},
-      // The bytes of the line the program closed itself go with it.
-      {"the handler closes the line and opens it again",
-       [this] {
-         link.setPortOpen(false);
-         link.setPortOpen(true);
-       },
-       {"A\r"},
-       {"A\r", "E\r"}},
+       {"A\r", "closed"},
+       {"A\r", "closed", "B\r", "C\r", "F\r"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     log.clear();
     if (!link.PortOpen()) link.setPortOpen(true);
+    std::vector<std::string> inTheHandler;
     onChunk = [&](const std::string& chunk) {
       if (chunk != "A\r") return;
-      // The handler yields: the device's last bytes arrive, an unfinished
-      // "D" among them, and then the device goes.
       link.feed("B\rC\rD");
       link.unplug();
+      // Let go at once, and said so, while the handler still waits.
+      EXPECT_FALSE(link.PortOpen());
+      EXPECT_EQ(log, (std::vector<std::string>{"A\r", "closed"}));
       c.meanwhile();
     };
     link.feed("A\r");
+    onChunk = nullptr;
     EXPECT_EQ(log, c.logAfterTheHandler);
     if (scheduler.hold().active()) scheduler.hold().end();
-    onChunk = nullptr;
-    link.feed("E\r");
+    if (!link.PortOpen()) link.setPortOpen(true);
+    link.feed("F\r");
     EXPECT_EQ(log, c.log);
     EXPECT_EQ(link.bufferedBytes(), 0u);
   }
+}
+
+// Outside any handler, while events are held (the export runs): the line is
+// let go at once, and its chunks, then its close, come when the hold ends.
+TEST_F(DeviceGoneTest, WhileEventsAreHeldTheChunksThenTheCloseComeAtTheEndOfTheHold) {
+  scheduler.hold().begin();
+  link.feed("A\rB\rC");
+  link.unplug();
+  EXPECT_FALSE(link.PortOpen());
+  EXPECT_TRUE(log.empty());
+  scheduler.hold().end();
+  EXPECT_EQ(log, (std::vector<std::string>{"A\r", "B\r", "closed"}));
+  EXPECT_EQ(link.bufferedBytes(), 0u);
 }
 
 }  // namespace
