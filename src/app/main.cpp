@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
   const int status = ui.run();
   platform::qt::removeTerminationHandler();
   // The shut-down wrote everything; a loop that ended another way has not.
-  if (!app.shell().lifecycle().shuttingDown()) writeBufferedOnTheWayOut();
+  if (!app.shell().lifecycle().lastWritesDone()) writeBufferedOnTheWayOut();
   liveApp = nullptr;
   failures.finish();
   platform::setFailureReport(nullptr);

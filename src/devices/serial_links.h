@@ -33,6 +33,9 @@ class SerialLinks {
   std::unique_ptr<platform::SerialLink> MSPort1;  // GPS
   std::unique_ptr<platform::SerialLink> MSPort2;  // EFIS
   std::unique_ptr<platform::SerialLink> MSPort3;  // engine monitor
+  // The links in the order GPS, EFIS, engine monitor; null before they are
+  // created.
+  std::array<platform::SerialLink*, 3> ports() const { return {MSPort1.get(), MSPort2.get(), MSPort3.get()}; }
   // Creates the links that do not exist yet and attaches their data events.
   void createPorts();
 

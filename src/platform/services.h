@@ -62,6 +62,14 @@ class MessageBoxes {
   // Modal: returns the button the user pressed. Events keep running meanwhile.
   virtual int show(std::string_view text, int buttons = msg::OkOnly, std::string_view title = {}) = 0;
   virtual void beep() = 0;
+  // The program is on its way out: every box open now ends as closing it
+  // without a button does (Cancel or No where the box has one, else its
+  // first button, OK), so the handler that waits in it can finish; and
+  // until waitAgain() no box waits for an answer: each is answered so at
+  // once, its text told on standard error. A host whose boxes never wait
+  // has nothing to do.
+  virtual void stopWaiting() {}
+  virtual void waitAgain() {}
 };
 
 // Shows at most one box at a time for one writer: a failure that repeats while
@@ -92,6 +100,9 @@ class FileDialogs {
   // The chosen path, or empty when the user cancelled.
   virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
+  // The program is on its way out: a dialog open now is cancelled, and so is
+  // every dialog asked for from now on, at once.
+  virtual void stopWaiting() {}
 };
 
 // The notification-area icon. Where the desktop has no tray, available() is

@@ -182,6 +182,14 @@ void Lifecycle::mexit_Click() {
 // ended. A step that fails is skipped and the next one runs, so the program
 // always ends. An entry while the sequence runs (the close box pressed during
 // one of its yields) does nothing: the running sequence finishes the job.
+//
+// The request may come while handlers wait below it on the event thread: a
+// message box open inside a link's data handler, whose loop runs the signal
+// or the close request. Such a box ends here as its OK would, no later box
+// waits for an answer, and the links stop reading but keep the lines they
+// have read; the files are written only once every handler running now has
+// returned, so the lines that waited behind the box are handled first and
+// reach the files (or the rescue) with everything else.
 void Lifecycle::Shutdown(bool fromWindow) {
   if (shuttingDown_) return;
   // A request during a long task (the export) ends the task first; the
@@ -192,21 +200,42 @@ void Lifecycle::Shutdown(bool fromWindow) {
     return;
   }
   shuttingDown_ = true;
+  app_.messages().stopWaiting();
+  app_.dialogs().stopWaiting();
   closePorts();
+  platform::whenHandlersReturn([this, fromWindow] { finishShutdown(fromWindow); });
+}
+
+void Lifecycle::finishShutdown(bool fromWindow) {
+  // Lines read and not yet handled (behind a handler that waited, or read
+  // in the same pass as a line whose handler waited) are handled before the
+  // last writes, as any line is. A link opened meanwhile (the start sequence
+  // ran at a yield of a handler) is closed first.
+  for (auto* port : app_.devices().links().ports()) {
+    try {
+      if (!port) continue;
+      if (port->PortOpen()) port->closeHandingOnRead();
+      port->handOnRead();
+    } catch (...) {
+    }
+  }
   // Nothing may tick once the files are written: no record or playback step
   // after the last flush, no supervisor reaching for a screen that is gone.
   shutdownStep(&Lifecycle::stopTimers);
   const std::vector<std::string> told = closeFiles();
+  lastWritesDone_ = true;
   // The user who closed the window sees what could not be written, and
   // where it is now, before the windows go.
   if (fromWindow && !told.empty()) {
     try {
       std::string text;
       for (const std::string& line : told) text += (text.empty() ? "" : "\r\n\r\n") + line;
+      app_.messages().waitAgain();
       app_.messages().beep();
       app_.messages().show(text, platform::msg::OkOnly, "");
     } catch (...) {
     }
+    app_.messages().stopWaiting();
   }
   unloadScreens();
   shutdownStep(&Lifecycle::removeTrayIcon);
@@ -229,9 +258,11 @@ void Lifecycle::closePorts() {
   devices::SerialLinks& links = app_.devices().links();
   // No link is opened again once the closing has begun.
   links.endRetries();
-  for (auto* port : {links.MSPort1.get(), links.MSPort2.get(), links.MSPort3.get()}) {
+  for (auto* port : links.ports()) {
+    // The lines a link has read stay with it, to be handled before the
+    // files are written.
     try {
-      if (port && port->PortOpen()) port->setPortOpen(false);
+      if (port && port->PortOpen()) port->closeHandingOnRead();
     } catch (...) {
     }
     app_.yieldToEvents();

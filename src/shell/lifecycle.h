@@ -30,6 +30,8 @@ class Lifecycle {
   // before the program ends; a signal's shut-down waits for no click.
   void Shutdown(bool fromWindow = false);
   bool shuttingDown() const { return shuttingDown_; }
+  // The shut-down has written everything it held (closeFiles has run).
+  bool lastWritesDone() const { return lastWritesDone_; }
   // Writes everything still buffered: records and capture batches. What
   // cannot reach its file goes to the rescue folder; each file's line that
   // tells of it (and of lines given up earlier) goes to standard error
@@ -51,6 +53,10 @@ class Lifecycle {
 
   // Shut-down: runs one step; a step that fails is skipped.
   void shutdownStep(void (Lifecycle::*step)());
+  // The shut-down once every handler that ran when it was asked for has
+  // returned: the lines read are handled, then the last writes, screens,
+  // tray icon, end.
+  void finishShutdown(bool fromWindow);
   void closePorts();
   void stopTimers();
   void unloadScreens();
@@ -58,6 +64,7 @@ class Lifecycle {
 
   App& app_;
   bool shuttingDown_ = false;
+  bool lastWritesDone_ = false;
 };
 
 }  // namespace shell

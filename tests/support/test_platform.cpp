@@ -41,8 +41,30 @@ void ScriptedMessageBoxes::expect(int count, int answer) {
   for (int i = 0; i < count; ++i) answers_.push_back(answer);
 }
 
+namespace {
+
+// A box closed without a button: Cancel or No where it has one, else its
+// first button.
+int closedAnswer(int buttons) {
+  switch (buttons & 0x7) {
+    case platform::msg::OkCancel:
+    case platform::msg::YesNoCancel:
+    case 5:  // retry, cancel
+      return platform::msg::ResultCancel;
+    case platform::msg::YesNo:
+      return platform::msg::ResultNo;
+    case 2:  // abort, retry, ignore
+      return 3;
+    default:
+      return platform::msg::ResultOk;
+  }
+}
+
+}  // namespace
+
 int ScriptedMessageBoxes::show(std::string_view text, int buttons, std::string_view title) {
-  shown.push_back({std::string(text), buttons, std::string(title)});
+  shown.push_back({std::string(text), buttons, std::string(title), waiting});
+  if (!waiting) return closedAnswer(buttons);
   int answer = platform::msg::ResultOk;
   if (!answers_.empty()) {
     answer = answers_.front();
@@ -51,13 +73,15 @@ int ScriptedMessageBoxes::show(std::string_view text, int buttons, std::string_v
     ADD_FAILURE() << "unexpected message box: \"" << text << "\"";
   }
   if (whileOpen) whileOpen();
-  return answer;
+  // Ended by the way out while it was open.
+  return waiting ? answer : closedAnswer(buttons);
 }
 
 // ---- ScriptedFileDialogs
 
 std::optional<std::string> ScriptedFileDialogs::answer(const platform::FileDialogRequest& request) {
   requests.push_back(request);
+  if (!waiting) return std::nullopt;
   if (answers.empty()) {
     ADD_FAILURE() << "unexpected file dialog: \"" << request.title << "\"";
     return std::nullopt;

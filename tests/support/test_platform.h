@@ -51,14 +51,22 @@ class ScriptedMessageBoxes : public platform::MessageBoxes {
     std::string text;
     int buttons = 0;
     std::string title;
+    bool waited = true;
   };
   int show(std::string_view text, int buttons, std::string_view title) override;
   void beep() override { ++beeps; }
+  // The way out: a box open now (its whileOpen running) is answered as if
+  // closed without a button, and until waitAgain() every box is, at once,
+  // without an expected answer and without running whileOpen; such a box is
+  // recorded with `waited` false.
+  void stopWaiting() override { waiting = false; }
+  void waitAgain() override { waiting = true; }
   // The next count boxes are expected and answered with answer.
   void expect(int count = 1, int answer = platform::msg::ResultOk);
   std::vector<Box> shown;
   int beeps = 0;
   bool allowAnyBoxes = false;
+  bool waiting = true;
   // Runs while a box is open, as events keep running under a modal box.
   std::function<void()> whileOpen;
 
@@ -70,6 +78,9 @@ class ScriptedFileDialogs : public platform::FileDialogs {
  public:
   std::optional<std::string> openFile(const platform::FileDialogRequest& request) override;
   std::optional<std::string> saveFile(const platform::FileDialogRequest& request) override;
+  // From then on every dialog is cancelled at once.
+  void stopWaiting() override { waiting = false; }
+  bool waiting = true;
   // Answers in order; an empty optional is a cancel.
   std::deque<std::optional<std::string>> answers;
   std::vector<platform::FileDialogRequest> requests;

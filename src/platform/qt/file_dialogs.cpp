@@ -80,6 +80,7 @@ std::optional<std::string> QtFileDialogs::saveFile(const FileDialogRequest& requ
 }
 
 std::optional<std::string> QtFileDialogs::run(const FileDialogRequest& request, bool save) {
+  if (!waiting_) return std::nullopt;
   if (const char* answers = std::getenv("TALBREN_FILE_DIALOG_ANSWERS"); answers && *answers) {
     std::ifstream in(answers, std::ios::binary);
     std::string line;
@@ -100,10 +101,19 @@ std::optional<std::string> QtFileDialogs::run(const FileDialogRequest& request, 
 
   QFileDialog dialog(QApplication::activeWindow());
   configureDialog(dialog, request, save);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  open_.emplace_back(&dialog);
+  const int result = dialog.exec();
+  std::erase_if(open_, [&dialog](const QPointer<QFileDialog>& d) { return d.isNull() || d == &dialog; });
+  if (result != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
   return fromQString(chosen.front());
+}
+
+void QtFileDialogs::stopWaiting() {
+  waiting_ = false;
+  for (auto it = open_.rbegin(); it != open_.rend(); ++it)
+    if (!it->isNull()) (*it)->reject();
 }
 
 }  // namespace platform::qt

@@ -6,7 +6,10 @@
 // path, an empty line (or the end of the file) as a cancel.
 
 #include <QFileDialog>
+#include <QPointer>
 #include <QString>
+
+#include <vector>
 
 #include "platform/services.h"
 
@@ -30,10 +33,15 @@ class QtFileDialogs : public FileDialogs {
  public:
   std::optional<std::string> openFile(const FileDialogRequest& request) override;
   std::optional<std::string> saveFile(const FileDialogRequest& request) override;
+  // The way out: the dialog open now is cancelled, and so is every later one.
+  void stopWaiting() override;
 
  private:
   std::optional<std::string> run(const FileDialogRequest& request, bool save);
   std::size_t answersUsed_ = 0;
+  bool waiting_ = true;
+  // The dialogs open now, the innermost last.
+  std::vector<QPointer<QFileDialog>> open_;
 };
 
 }  // namespace platform::qt

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/qt/qt_text.h"
 
@@ -53,6 +54,37 @@ bool logBox(std::string_view text, std::string_view title) {
   return true;
 }
 
+void tellOnStandardError(std::string_view text) {
+  std::string line = "message: ";
+  for (char c : text) line += (c == '\r' || c == '\n') ? ' ' : c;
+  line += '\n';
+  const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+  (void)written;
+}
+
+QList<QMessageBox::StandardButton> buttonsOf(int buttonSet) {
+  switch (buttonSet) {
+    case msg::OkCancel:
+      return {QMessageBox::Ok, QMessageBox::Cancel};
+    case kAbortRetryIgnore:
+      return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
+    case msg::YesNoCancel:
+      return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case msg::YesNo:
+      return {QMessageBox::Yes, QMessageBox::No};
+    case kRetryCancel:
+      return {QMessageBox::Retry, QMessageBox::Cancel};
+    default:
+      return {QMessageBox::Ok};
+  }
+}
+
+// The file whose existence answers every box (TALBREN_ANSWER_WHEN), or none.
+const char* answerWhen() {
+  const char* file = std::getenv("TALBREN_ANSWER_WHEN");
+  return file && *file ? file : nullptr;
+}
+
 int toResult(QMessageBox::StandardButton b) {
   switch (b) {
     case QMessageBox::Ok:
@@ -74,41 +106,30 @@ int toResult(QMessageBox::StandardButton b) {
   }
 }
 
+// The answer of a box closed without a button (escape, or the program
+// ending): its Cancel or No where it has one, else its first button.
+int closedAnswer(const QList<QMessageBox::StandardButton>& set) {
+  if (set.contains(QMessageBox::Cancel)) return msg::ResultCancel;
+  if (set.contains(QMessageBox::No)) return msg::ResultNo;
+  return toResult(set.front());
+}
+
 }  // namespace
 
 int QtMessageBoxes::show(std::string_view text, int buttons, std::string_view title) {
   const int buttonSet = buttons & 0x7;
-  if (logBox(text, title)) return loggedAnswer(buttonSet);
+  const QList<QMessageBox::StandardButton> set = buttonsOf(buttonSet);
+  const char* answerFile = answerWhen();
+  if (logBox(text, title) && answerFile == nullptr) return loggedAnswer(buttonSet);
   if (noMore_) {
-    std::string line = "message: ";
-    for (char c : text) line += (c == '\r' || c == '\n') ? ' ' : c;
-    line += '\n';
-    const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
-    (void)written;
+    tellOnStandardError(text);
     return loggedAnswer(buttonSet);
   }
-
-  QList<QMessageBox::StandardButton> set;
-  switch (buttonSet) {
-    case msg::OkCancel:
-      set = {QMessageBox::Ok, QMessageBox::Cancel};
-      break;
-    case kAbortRetryIgnore:
-      set = {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
-      break;
-    case msg::YesNoCancel:
-      set = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
-      break;
-    case msg::YesNo:
-      set = {QMessageBox::Yes, QMessageBox::No};
-      break;
-    case kRetryCancel:
-      set = {QMessageBox::Retry, QMessageBox::Cancel};
-      break;
-    default:
-      set = {QMessageBox::Ok};
-      break;
+  if (!waiting_) {
+    tellOnStandardError(text);
+    return closedAnswer(set);
   }
+
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   switch (buttons & 0x70) {
     case msg::Critical:
@@ -133,14 +154,30 @@ int QtMessageBoxes::show(std::string_view text, int buttons, std::string_view ti
   // Default button: the first, or the second/third when asked (256, 512).
   const auto defaultIndex = static_cast<qsizetype>((buttons >> 8) & 0x3);
   box.setDefaultButton(set.value(defaultIndex < set.size() ? defaultIndex : 0));
+  // The test hook's answer: the default button, once the file is there.
+  QTimer answer;
+  if (answerFile != nullptr) {
+    QObject::connect(&answer, &QTimer::timeout, &box, [&box, file = std::string(answerFile)] {
+      if (::access(file.c_str(), F_OK) != 0) return;
+      if (QPushButton* b = box.defaultButton()) b->click();
+    });
+    answer.start(100);
+  }
+  open_.emplace_back(&box);
   box.exec();
+  std::erase_if(open_, [&box](const QPointer<QMessageBox>& b) { return b.isNull() || b == &box; });
   if (QAbstractButton* clicked = box.clickedButton()) {
     if (int r = toResult(box.standardButton(clicked))) return r;
   }
-  // Closed without a button (escape, or the program ending).
-  if (set.contains(QMessageBox::Cancel)) return msg::ResultCancel;
-  if (set.contains(QMessageBox::No)) return msg::ResultNo;
-  return toResult(set.front());
+  return closedAnswer(set);
+}
+
+void QtMessageBoxes::stopWaiting() {
+  waiting_ = false;
+  // Each box's loop ends as soon as the event that ends it has returned, the
+  // innermost first; its handler then goes on with the box's answer.
+  for (auto it = open_.rbegin(); it != open_.rend(); ++it)
+    if (!it->isNull()) (*it)->done(0);
 }
 
 void QtMessageBoxes::beep() {

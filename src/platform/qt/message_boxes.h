@@ -4,9 +4,18 @@
 // When the environment variable TALBREN_MESSAGE_LOG names a file, no box is
 // shown: each box is appended to that file as its title line, its text and a
 // closing line "----", and answered OK (Yes when the box asks yes or no).
-// End-to-end runs read the file to see what the program said.
+// End-to-end runs read the file to see what the program said. With
+// TALBREN_ANSWER_WHEN=<file> as well, each box is logged as it opens and then
+// really shown, waiting as it does for a user, until that file exists: it is
+// then answered with its default button, as Enter would.
+
+#include <QPointer>
+
+#include <vector>
 
 #include "platform/services.h"
+
+class QMessageBox;
 
 namespace platform::qt {
 
@@ -16,6 +25,10 @@ class QtMessageBoxes : public MessageBoxes {
   // empty title shows the application name.
   int show(std::string_view text, int buttons = msg::OkOnly, std::string_view title = {}) override;
   void beep() override;
+  // The way out: the boxes open now end as if closed without a button, and
+  // from now on a box is told on standard error and answered so at once.
+  void stopWaiting() override;
+  void waitAgain() override { waiting_ = true; }
   // Once the display is gone no box can be shown: from then on each box's
   // text goes to standard error as one line (and to the message log when
   // there is one), answered as the log answers, and nothing beeps.
@@ -23,6 +36,9 @@ class QtMessageBoxes : public MessageBoxes {
 
  private:
   bool noMore_ = false;
+  bool waiting_ = true;
+  // The boxes open now, the innermost last.
+  std::vector<QPointer<QMessageBox>> open_;
 };
 
 }  // namespace platform::qt
