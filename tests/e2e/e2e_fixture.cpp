@@ -306,12 +306,11 @@ std::string ProgramRun::messages() const {
   return testsupport::readFile(path("messages.log"));
 }
 
-std::string ProgramRun::recordFile() const {
-  // TBRC_mmddyy.TXT
-  return joinFiles(recorderFolder(), "TBRC_", ".TXT", 15);
-}
-
 namespace {
+// TBRC_mmddyy.TXT
+std::string recordFileIn(const std::string& folder) {
+  return joinFiles(folder, "TBRC_", ".TXT", 15);
+}
 // TBRC_<device>_mmddyy_hh.DAT
 std::string captureIn(const std::string& folder, const std::string& device) {
   const std::string prefix = "TBRC_" + device + "_";
@@ -319,8 +318,20 @@ std::string captureIn(const std::string& folder, const std::string& device) {
 }
 }  // namespace
 
+std::string ProgramRun::recordFile() const {
+  return recordFileIn(recorderFolder());
+}
+
 std::string ProgramRun::captureFile(const std::string& device) const {
   return captureIn(recorderFolder(), device);
+}
+
+std::string ProgramRun::rescuedRecordFile() const {
+  return recordFileIn(rescueFolder());
+}
+
+std::string ProgramRun::rescuedCapture(const std::string& device) const {
+  return captureIn(rescueFolder(), device);
 }
 
 void ProgramRun::expectCapturesHoldAllSent(const std::vector<std::string>& apart) const {

@@ -152,6 +152,10 @@ class ProgramRun {
   std::string recordFile() const;
   // The capture files of one device ("EFIS", "EMS", "GPS"), oldest first, joined.
   std::string captureFile(const std::string& device) const;
+  // The same files in the rescue folder, where the program's last writes put
+  // what the recorder folder would not take.
+  std::string rescuedRecordFile() const;
+  std::string rescuedCapture(const std::string& device) const;
   // For a run that captures every port: each device the simulator ran has
   // its capture file hold exactly what it sent, EFIS records with their CR
   // and ended CR LF, GPS sentences and Dynon records byte for byte; Grand

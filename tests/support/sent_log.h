@@ -12,7 +12,7 @@ namespace testsupport {
 
 struct SentEvent {
   std::int64_t ms = 0;  // since the simulator started
-  std::string kind;     // record, replay, garbage, truncated, long, burst, open, stream, unplug, replug, done
+  std::string kind;     // record, replay, garbage, truncated, long, burst, open, stream, unplug, replug, reopen, done
   std::size_t offset = 0;
   std::size_t length = 0;
 };

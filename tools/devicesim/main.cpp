@@ -72,7 +72,8 @@ faults, at S seconds after the stream starts (N bytes where it applies):
                   and COMn names a device that is gone (as a pinned adapter's
                   link does), never a line made later for another device
   replug@S        the adapter is back: a new line under the same COMn, streaming
-                  on whether or not the program opens it again
+                  on whether or not the program opens it again (what it sends
+                  reaches the program from its "reopen" event on)
 
 options:
   --ports-dir DIR   where the COMn links are written (the program's TALBREN_PORTS_DIR)
@@ -84,8 +85,9 @@ options:
                     (default 0; -1 until SIGTERM or SIGINT)
   --seed N          seed of the garbage bytes (default 1)
 Status lines go to standard output: "port NAME COMn PATH", "open NAME",
-"stream NAME", "unplug NAME", "replug NAME PATH", "done NAME", and "done" when
-every device has finished.
+"stream NAME", "unplug NAME", "replug NAME PATH", "reopened NAME" (the program
+has opened the line of an adapter plugged back in), "done NAME", and "done"
+when every device has finished.
 )";
 
 [[noreturn]] void usage(const std::string& problem) {
@@ -187,6 +189,7 @@ struct Device {
   double credit = 0;       // bytes the line speed allows now
   std::uint64_t offset = 0;
   bool announced = false;  // "done" told, every byte written
+  bool reopenAwaited = false;  // plugged back in, not yet opened by the program
   std::ofstream bytesLog, eventLog;
 };
 
@@ -400,12 +403,18 @@ class Simulator {
 
   void status(const std::string& text) { std::cout << text << std::endl; }
 
-  void logEvent(Device& d, std::string_view event, std::size_t length) {
+  // Logs an event that stands before the byte at `offset`.
+  void logEventAt(Device& d, std::string_view event, std::uint64_t offset, std::size_t length) {
     if (d.eventLog.is_open()) {
       const auto ms =
           std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start_).count();
-      d.eventLog << ms << ' ' << event << ' ' << d.offset + d.queue.size() << ' ' << length << std::endl;
+      d.eventLog << ms << ' ' << event << ' ' << offset << ' ' << length << std::endl;
     }
+  }
+
+  // Logs an event after every byte queued so far.
+  void logEvent(Device& d, std::string_view event, std::size_t length) {
+    logEventAt(d, event, d.offset + d.queue.size(), length);
   }
 
   // Queues bytes for the line and logs them as the given event.
@@ -475,6 +484,7 @@ class Simulator {
         mapPort(portsDir_, d);
         status("replug " + d.name + " " + d.line.slave);
         logEvent(d, "replug", 0);
+        d.reopenAwaited = true;
         d.state = State::Streaming;
         d.lastPace = now;
         d.credit = 0;
@@ -557,6 +567,13 @@ class Simulator {
 
   // Writes what the line speed allows.
   void drain(Device& d, SteadyClock::time_point now) {
+    // The program has opened the line of the adapter plugged back in: every
+    // byte not yet written reaches it.
+    if (d.reopenAwaited && d.line.listened()) {
+      d.reopenAwaited = false;
+      status("reopened " + d.name);
+      logEventAt(d, "reopen", d.offset, 0);
+    }
     if (d.queue.empty() || d.line.master < 0) {
       d.lastPace = now;
       return;
