@@ -9,12 +9,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPalette>
@@ -212,6 +214,65 @@ TEST_F(MessageLog, BoxesAreLoggedAndAnsweredWithoutShowing) {
             "Settings\nSave the settings?\r\nThey changed.\n----\n"
             "Q\nKeep going?\n----\n"
             "Q\nStop?\n----\n");
+}
+
+// With the answer hook a logged box is really shown and waits, modal, until
+// the file exists; it is then answered with its default button.
+TEST_F(MessageLog, WithTheAnswerHookABoxWaitsForTheFile) {
+  set("TALBREN_MESSAGE_LOG");
+  const std::string answer = dir.filePath(QStringLiteral("answer")).toStdString();
+  setenv("TALBREN_ANSWER_WHEN", answer.c_str(), 1);
+  QtMessageBoxes boxes;
+  bool waited = false;
+  QTimer::singleShot(300, [&] {
+    waited = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+    std::ofstream out(answer);
+  });
+  EXPECT_EQ(boxes.show("Save the settings?", msg::YesNo | msg::DefaultButton2, "Settings"), msg::ResultNo);
+  unsetenv("TALBREN_ANSWER_WHEN");
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(readFile(path), "Settings\nSave the settings?\n----\n");
+}
+
+// The way out: the boxes open then (one inside another's loop) end as if
+// closed without a button, the dialog open then is cancelled, and later
+// boxes and dialogs wait for nothing; waitAgain lets boxes wait again.
+TEST(QtWayOut, OpenBoxesAndDialogsEndAndLaterOnesDoNotWait) {
+  QtMessageBoxes boxes;
+  QtFileDialogs dialogs;
+  int inner = -1;
+  std::optional<std::string> chosen = "not asked";
+  int later = -1;
+  QTimer::singleShot(50, [&] {
+    QTimer::singleShot(50, [&] {
+      QTimer::singleShot(50, [&] {
+        ASSERT_NE(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()), nullptr);
+        boxes.stopWaiting();
+        dialogs.stopWaiting();
+      });
+      chosen = dialogs.openFile(FileDialogRequest{});
+    });
+    inner = boxes.show("Inner", msg::YesNoCancel);
+    // Answered at once, without a box.
+    later = boxes.show("Later", msg::OkOnly);
+  });
+  EXPECT_EQ(boxes.show("Outer", msg::YesNo), msg::ResultNo);
+  EXPECT_EQ(inner, msg::ResultCancel);
+  EXPECT_EQ(chosen, std::nullopt);
+  EXPECT_EQ(later, msg::ResultOk);
+  EXPECT_EQ(dialogs.saveFile(FileDialogRequest{}), std::nullopt);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  boxes.waitAgain();
+  bool shown = false;
+  QTimer::singleShot(50, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = true;
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  EXPECT_EQ(boxes.show("Shown again", msg::OkOnly), msg::ResultOk);
+  EXPECT_TRUE(shown);
 }
 
 using LoopStatsHook = EnvFile;

@@ -130,7 +130,6 @@ class BoxLeftOpen {
     platform().messages.whileOpen = [&] {
       if (opened) return;
       opened = true;
-      box = platform().messages.shown.back().text;
       for (int i = 0; i < meanwhile; ++i) send();
       // Read, and waiting behind the handler.
       EXPECT_GT(link().bufferedBytes(), 0u);
@@ -144,7 +143,6 @@ class BoxLeftOpen {
 
   std::vector<std::string> sent;
   std::vector<std::string> told;
-  std::string box;
 
  private:
   Failing failing_;

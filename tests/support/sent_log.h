@@ -12,7 +12,9 @@ namespace testsupport {
 
 struct SentEvent {
   std::int64_t ms = 0;  // since the simulator started
-  std::string kind;     // record, replay, garbage, truncated, long, burst, open, stream, unplug, replug, reopen, done
+  // record, replay, garbage, truncated, long, burst, open, stream, unplug,
+  // replug, reopen, done
+  std::string kind;
   std::size_t offset = 0;
   std::size_t length = 0;
 };

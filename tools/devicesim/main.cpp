@@ -188,7 +188,7 @@ struct Device {
   std::string queue;       // bytes waiting for the line
   double credit = 0;       // bytes the line speed allows now
   std::uint64_t offset = 0;
-  bool announced = false;  // "done" told, every byte written
+  bool announced = false;      // "done" told, every byte written
   bool reopenAwaited = false;  // plugged back in, not yet opened by the program
   std::ofstream bytesLog, eventLog;
 };
