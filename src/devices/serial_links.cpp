@@ -283,11 +283,12 @@ void SerialLinks::closedByDevice(std::size_t link) {
                             platform::FailureLog::kOneMinute);
     startRetry(link);
   }
-  // The capture batch in progress goes to its file at once, while the link
-  // is tried again. It holds every line the device sent before it went,
-  // unless a handler of this link still waits (a message box open in it):
-  // the lines read behind that handler are handled once it returns, and
-  // written with the next batch or after the quiet time.
+  // The lines the device sent before it went are handled now, the link
+  // already being tried again, and the capture batch in progress goes to
+  // its file with all of them. Where a handler of this link still waits (a
+  // message box open in it), the lines read behind it are handled once it
+  // returns and written with the next batch or after the quiet time.
+  port(link).handOnRead();
   captureOf(link).flush();
 }
 

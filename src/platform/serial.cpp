@@ -135,12 +135,13 @@ void SerialLink::closedByDevice() {
     });
     return;
   }
-  // Outside a delivery the chunks read before the device went are handed on
-  // now, so whatever is done at the close sees them. Inside one (a handler
-  // of this link waits, in a message box), they follow once it returns,
-  // while the link is already being tried again.
-  if (!delivering_) deliver({});
+  // Said at once, so the link is tried again whatever waits next. The chunks
+  // read before the device went come after: handed on by the handler itself
+  // (handOnRead) before what it does at the close, or else here; inside a
+  // delivery (a handler of this link waits, in a message box) they follow
+  // once that handler returns.
   if (OnClosedByDevice) runEvent(OnClosedByDevice, "serial link closed by its device");
+  if (!delivering_) deliver({});
 }
 
 void SerialLink::closeHandingOnRead() {

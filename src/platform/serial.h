@@ -95,7 +95,9 @@ class SerialLink {
   std::function<void(const std::string& data)> OnRead;
   // Raised on the event thread when the device went away under the open link
   // (the adapter pulled out): the link has closed itself, without a message.
-  // Never raised for a refused open or a close the program asked for.
+  // Never raised for a refused open or a close the program asked for. The
+  // chunks read before the device went may still wait: handOnRead hands them
+  // on.
   std::function<void()> OnClosedByDevice;
 
   // Hands received bytes to the chunker and raises OnRead for each complete
@@ -134,12 +136,13 @@ class SerialLink {
   // The device went away under the open link (a read or resource error): the
   // link lets the line go at once (it closes, and drops the bytes of an
   // unfinished chunk) and raises OnClosedByDevice, so the program can try it
-  // again while a handler of this link still waits (a message box open in
-  // it). Every chunk that was complete before the device went is still
-  // handed on, in order, before anything of a line opened again: at once,
-  // before OnClosedByDevice, when no chunk of this link is being handled;
-  // after the handler that waits, when one is; and while the event thread's
-  // events are held, at the end of the hold, before OnClosedByDevice.
+  // again whatever handler waits (a message box open in one). Every chunk
+  // that was complete before the device went is still handed on, in order,
+  // before anything of a line opened again: right after OnClosedByDevice
+  // (or within it, by handOnRead) when no chunk of this link is being
+  // handled; after the handler that waits, when one is; and while the event
+  // thread's events are held, at the end of the hold, before
+  // OnClosedByDevice.
   void closedByDevice();
 
  private:

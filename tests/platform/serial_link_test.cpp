@@ -97,6 +97,17 @@ TEST_F(DeviceGoneTest, TheLineIsLetGoAtOnceAndItsChunksStillComeFirst) {
   }
 }
 
+// The device's last chunks and its going come in one read: the link is let
+// go and says so first, so nothing a handler of those chunks does (waiting
+// in a message box) can hold back its retry; the chunks come right after.
+TEST_F(DeviceGoneTest, ChunksReadWithTheDevicesGoingComeRightAfterItIsTold) {
+  link.take("A\rB\rC");
+  link.unplug();
+  EXPECT_EQ(log, (std::vector<std::string>{"closed", "A\r", "B\r"}));
+  EXPECT_FALSE(link.PortOpen());
+  EXPECT_EQ(link.bufferedBytes(), 0u);
+}
+
 // Outside any handler, while events are held (the export runs): the line is
 // let go at once, and its chunks, then its close, come when the hold ends.
 TEST_F(DeviceGoneTest, WhileEventsAreHeldTheChunksThenTheCloseComeAtTheEndOfTheHold) {

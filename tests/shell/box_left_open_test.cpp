@@ -112,20 +112,30 @@ class BoxLeftOpen {
     return "TBRC_" + platform::formatDateTime(app().clock().now(), "mmddyy") + ".TXT";
   }
 
-  // The next record of the device, sent.
-  void send() {
+  // The next record of the device, sent; `handled` false: read off the line
+  // and not yet handed on.
+  void send(bool handled = true) {
     const std::string record = engine() ? dynonRecord(sentCount_) : efisRecord(sentCount_);
     ++sentCount_;
     sent.push_back(record);
-    link().feed(record);
+    if (handled)
+      link().feed(record);
+    else
+      link().take(record);
   }
+
+  // From now on every write of the failing file fails.
+  void failWrites() {
+    faults_.failIn = {recorderFolder() + "/" +
+                      (failing_ == Failing::RecordFile ? recordFileName() : capturePrefix())};
+  }
+  void writesWorkAgain() { faults_.failIn.clear(); }
 
   // Streams until the first failure's box opens, inside the link's handler,
   // and runs what happens while it is open; the box is then answered OK
   // (unless the way out ended it).
   void streamUntilTheBox(int meanwhile, const std::function<void()>& whileOpen) {
-    faults_.failIn = {recorderFolder() + "/" +
-                      (failing_ == Failing::RecordFile ? recordFileName() : capturePrefix())};
+    failWrites();
     bool opened = false;
     platform().messages.whileOpen = [&] {
       if (opened) return;
@@ -139,7 +149,6 @@ class BoxLeftOpen {
     platform().messages.whileOpen = nullptr;
     ASSERT_TRUE(opened) << "no write failed";
   }
-  void writesWorkAgain() { faults_.failIn.clear(); }
 
   std::vector<std::string> sent;
   std::vector<std::string> told;
@@ -278,6 +287,32 @@ TEST(BoxLeftOpen, AnAdapterPulledOutIsLetGoAndOpenedAgainWhileTheBoxWaits) {
     EXPECT_TRUE(filesStartingWith(run.recorderFolder(), run.capturePrefix()) == expected);
     EXPECT_FALSE(fs::exists(platform::rescueFolder()));
   }
+}
+
+// The adapter goes in the same read as the EFIS's last lines, and the first
+// of them to fail to be written opens the box: the link was let go and is
+// tried again before that box opens, and the batch written at the close
+// holds those lines.
+TEST(BoxLeftOpen, AnAdapterGoneInTheReadWhoseLinesOpenTheBoxIsTriedAgainWhileItWaits) {
+  BoxLeftOpen run(Failing::EfisCapture);
+  run.failWrites();
+  // A capture batch is 61 lines: the first write comes with the 61st.
+  for (int i = 0; i < 60; ++i) run.send();
+  bool triedAgainWhileOpen = false;
+  run.platform().messages.whileOpen = [&] {
+    triedAgainWhileOpen = !run.link().PortOpen() && run.app().devices().links().retrying(kEFIS);
+  };
+  run.send(false);
+  run.send(false);
+  run.link().unplug();
+  run.platform().messages.whileOpen = nullptr;
+  EXPECT_TRUE(triedAgainWhileOpen);
+  ASSERT_EQ(run.platform().messages.shown.size(), 1u);
+  run.writesWorkAgain();
+  run.app().shell().lifecycle().Shutdown();
+  std::string expected;
+  for (const std::string& record : run.sent) expected += captured(record);
+  EXPECT_TRUE(filesStartingWith(run.recorderFolder(), run.capturePrefix()) == expected);
 }
 
 }  // namespace

@@ -119,6 +119,10 @@ void FakeSerialLink::feed(std::string_view bytes) {
   if (open_) deliver(bytes);
 }
 
+void FakeSerialLink::take(std::string_view bytes) {
+  if (open_) receive(bytes);
+}
+
 void FakeSerialLink::unplug() {
   closedByDevice();
 }

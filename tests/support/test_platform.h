@@ -114,6 +114,9 @@ class FakeSerialLink : public platform::SerialLink {
   std::vector<int> AvailablePorts() const override { return ports; }
   // Bytes arriving from the device (only while open, as on a real port).
   void feed(std::string_view bytes);
+  // Bytes read off the line whose chunks are not handed on yet, as a real
+  // link reads its line before it delivers (only while open).
+  void take(std::string_view bytes);
   // The adapter is pulled out: the link closes itself without a message and
   // raises OnClosedByDevice, as a real link does when its device goes away.
   void unplug();

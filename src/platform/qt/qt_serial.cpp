@@ -101,8 +101,7 @@ void SerialDrainClock::tick() {
     }
   } done{*this};
   // Every line first, so that the clock knows whether any still sends. A
-  // link whose device went away leaves the clock as it is; its close follows
-  // the delivery of what came before.
+  // link whose device went away leaves the clock as it is.
   bool sending = false;
   for (QtSerialLink* link : links) {
     sending = link->readLine() || sending;
@@ -118,9 +117,14 @@ void SerialDrainClock::tick() {
     // Already now: a handler's yield reads the lines on.
     timer_.start();
   }
-  // Then the chunks, link by link.
+  // Then each device that went away is let go and told of (its link hands
+  // on what it read as it is told), before any handler of another link can
+  // wait in a message box and hold it back; then the chunks, link by link.
   for (QtSerialLink*& link : links) {
-    if (QtSerialLink* l = link) l->deliverRead();
+    if (QtSerialLink* l = link) l->closeIfGone();
+  }
+  for (QtSerialLink*& link : links) {
+    if (QtSerialLink* l = link) l->deliver({});
   }
 }
 
@@ -242,14 +246,12 @@ void QtSerialLink::listen() {
   parked_ = false;
 }
 
-void QtSerialLink::deliverRead() {
-  deliver({});
+void QtSerialLink::closeIfGone() {
   // A handler that closed or opened the port again meanwhile has a line of
   // its own.
-  if (gone_) {
-    gone_ = false;
-    closedByDevice();
-  }
+  if (!gone_) return;
+  gone_ = false;
+  closedByDevice();
 }
 
 void QtSerialLink::errorOccurred(QSerialPort::SerialPortError error) {

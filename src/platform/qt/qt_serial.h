@@ -63,9 +63,9 @@ class QtSerialLink : public SerialLink {
   bool readLine();
   // Back to watching the line for its next first byte.
   void listen();
-  // Hands on the chunks of what readLine took, then reports a device that
-  // went away meanwhile.
-  void deliverRead();
+  // The last read found the device gone: the line is let go and its going
+  // told, and the chunks read before are handed on.
+  void closeIfGone();
   void errorOccurred(QSerialPort::SerialPortError error);
 
   SerialDrainClock& clock_;
