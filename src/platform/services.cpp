@@ -2,6 +2,21 @@
 
 namespace platform {
 
+int msg::closedAnswer(int buttons) {
+  switch (buttons & 0x7) {
+    case OkCancel:
+    case YesNoCancel:
+    case RetryCancel:
+      return ResultCancel;
+    case YesNo:
+      return ResultNo;
+    case AbortRetryIgnore:
+      return ResultAbort;
+    default:
+      return ResultOk;
+  }
+}
+
 int OneBoxAtATime::show(MessageBoxes& boxes, std::string_view text, int buttons, std::string_view title) {
   if (open_) return 0;
   open_ = true;

@@ -43,8 +43,10 @@ class Clock {
 namespace msg {
 inline constexpr int OkOnly = 0;
 inline constexpr int OkCancel = 1;
+inline constexpr int AbortRetryIgnore = 2;
 inline constexpr int YesNoCancel = 3;
 inline constexpr int YesNo = 4;
+inline constexpr int RetryCancel = 5;
 inline constexpr int Critical = 16;
 inline constexpr int Question = 32;
 inline constexpr int Exclamation = 48;
@@ -52,8 +54,15 @@ inline constexpr int Information = 64;
 inline constexpr int DefaultButton2 = 256;
 inline constexpr int ResultOk = 1;
 inline constexpr int ResultCancel = 2;
+inline constexpr int ResultAbort = 3;
+inline constexpr int ResultRetry = 4;
+inline constexpr int ResultIgnore = 5;
 inline constexpr int ResultYes = 6;
 inline constexpr int ResultNo = 7;
+
+// The answer of a box closed without a button (escape, or the way out):
+// Cancel or No where the box has one, else its first button.
+int closedAnswer(int buttons);
 }  // namespace msg
 
 class MessageBoxes {

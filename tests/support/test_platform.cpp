@@ -41,30 +41,9 @@ void ScriptedMessageBoxes::expect(int count, int answer) {
   for (int i = 0; i < count; ++i) answers_.push_back(answer);
 }
 
-namespace {
-
-// A box closed without a button: Cancel or No where it has one, else its
-// first button.
-int closedAnswer(int buttons) {
-  switch (buttons & 0x7) {
-    case platform::msg::OkCancel:
-    case platform::msg::YesNoCancel:
-    case 5:  // retry, cancel
-      return platform::msg::ResultCancel;
-    case platform::msg::YesNo:
-      return platform::msg::ResultNo;
-    case 2:  // abort, retry, ignore
-      return 3;
-    default:
-      return platform::msg::ResultOk;
-  }
-}
-
-}  // namespace
-
 int ScriptedMessageBoxes::show(std::string_view text, int buttons, std::string_view title) {
   shown.push_back({std::string(text), buttons, std::string(title), waiting});
-  if (!waiting) return closedAnswer(buttons);
+  if (!waiting) return platform::msg::closedAnswer(buttons);
   int answer = platform::msg::ResultOk;
   if (!answers_.empty()) {
     answer = answers_.front();
@@ -74,7 +53,7 @@ int ScriptedMessageBoxes::show(std::string_view text, int buttons, std::string_v
   }
   if (whileOpen) whileOpen();
   // Ended by the way out while it was open.
-  return waiting ? answer : closedAnswer(buttons);
+  return waiting ? answer : platform::msg::closedAnswer(buttons);
 }
 
 // ---- ScriptedFileDialogs

@@ -101,10 +101,7 @@ std::optional<std::string> QtFileDialogs::run(const FileDialogRequest& request, 
 
   QFileDialog dialog(QApplication::activeWindow());
   configureDialog(dialog, request, save);
-  open_.emplace_back(&dialog);
-  const int result = dialog.exec();
-  std::erase_if(open_, [&dialog](const QPointer<QFileDialog>& d) { return d.isNull() || d == &dialog; });
-  if (result != QDialog::Accepted) return std::nullopt;
+  if (open_.exec(dialog) != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
   return fromQString(chosen.front());
@@ -112,8 +109,7 @@ std::optional<std::string> QtFileDialogs::run(const FileDialogRequest& request, 
 
 void QtFileDialogs::stopWaiting() {
   waiting_ = false;
-  for (auto it = open_.rbegin(); it != open_.rend(); ++it)
-    if (!it->isNull()) (*it)->reject();
+  open_.rejectAll();
 }
 
 }  // namespace platform::qt

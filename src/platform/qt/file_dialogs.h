@@ -6,11 +6,9 @@
 // path, an empty line (or the end of the file) as a cancel.
 
 #include <QFileDialog>
-#include <QPointer>
 #include <QString>
 
-#include <vector>
-
+#include "platform/qt/open_dialogs.h"
 #include "platform/services.h"
 
 namespace platform::qt {
@@ -40,8 +38,7 @@ class QtFileDialogs : public FileDialogs {
   std::optional<std::string> run(const FileDialogRequest& request, bool save);
   std::size_t answersUsed_ = 0;
   bool waiting_ = true;
-  // The dialogs open now, the innermost last.
-  std::vector<QPointer<QFileDialog>> open_;
+  OpenDialogs open_;
 };
 
 }  // namespace platform::qt

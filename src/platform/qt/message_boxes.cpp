@@ -17,12 +17,6 @@ namespace platform::qt {
 
 namespace {
 
-constexpr int kAbortRetryIgnore = 2;
-constexpr int kRetryCancel = 5;
-constexpr int kResultAbort = 3;
-constexpr int kResultRetry = 4;
-constexpr int kResultIgnore = 5;
-
 std::string effectiveTitle(std::string_view title) {
   if (!title.empty()) return std::string(title);
   return fromQString(QCoreApplication::applicationName());
@@ -35,9 +29,9 @@ int loggedAnswer(int buttonSet) {
     case msg::YesNo:
     case msg::YesNoCancel:
       return msg::ResultYes;
-    case kAbortRetryIgnore:
-      return kResultIgnore;
-    case kRetryCancel:
+    case msg::AbortRetryIgnore:
+      return msg::ResultIgnore;
+    case msg::RetryCancel:
       return msg::ResultCancel;
     default:
       return msg::ResultOk;
@@ -66,13 +60,13 @@ QList<QMessageBox::StandardButton> buttonsOf(int buttonSet) {
   switch (buttonSet) {
     case msg::OkCancel:
       return {QMessageBox::Ok, QMessageBox::Cancel};
-    case kAbortRetryIgnore:
+    case msg::AbortRetryIgnore:
       return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
     case msg::YesNoCancel:
       return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
     case msg::YesNo:
       return {QMessageBox::Yes, QMessageBox::No};
-    case kRetryCancel:
+    case msg::RetryCancel:
       return {QMessageBox::Retry, QMessageBox::Cancel};
     default:
       return {QMessageBox::Ok};
@@ -96,29 +90,20 @@ int toResult(QMessageBox::StandardButton b) {
     case QMessageBox::No:
       return msg::ResultNo;
     case QMessageBox::Abort:
-      return kResultAbort;
+      return msg::ResultAbort;
     case QMessageBox::Retry:
-      return kResultRetry;
+      return msg::ResultRetry;
     case QMessageBox::Ignore:
-      return kResultIgnore;
+      return msg::ResultIgnore;
     default:
       return 0;
   }
-}
-
-// The answer of a box closed without a button (escape, or the program
-// ending): its Cancel or No where it has one, else its first button.
-int closedAnswer(const QList<QMessageBox::StandardButton>& set) {
-  if (set.contains(QMessageBox::Cancel)) return msg::ResultCancel;
-  if (set.contains(QMessageBox::No)) return msg::ResultNo;
-  return toResult(set.front());
 }
 
 }  // namespace
 
 int QtMessageBoxes::show(std::string_view text, int buttons, std::string_view title) {
   const int buttonSet = buttons & 0x7;
-  const QList<QMessageBox::StandardButton> set = buttonsOf(buttonSet);
   const char* answerFile = answerWhen();
   if (logBox(text, title) && answerFile == nullptr) return loggedAnswer(buttonSet);
   if (noMore_) {
@@ -127,7 +112,7 @@ int QtMessageBoxes::show(std::string_view text, int buttons, std::string_view ti
   }
   if (!waiting_) {
     tellOnStandardError(text);
-    return closedAnswer(set);
+    return msg::closedAnswer(buttons);
   }
 
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -148,6 +133,7 @@ int QtMessageBoxes::show(std::string_view text, int buttons, std::string_view ti
       break;
   }
 
+  const QList<QMessageBox::StandardButton> set = buttonsOf(buttonSet);
   QMessageBox box(icon, toQString(effectiveTitle(title)), toQString(text), QMessageBox::NoButton,
                   QApplication::activeWindow());
   for (auto b : set) box.addButton(b);
@@ -163,21 +149,16 @@ int QtMessageBoxes::show(std::string_view text, int buttons, std::string_view ti
     });
     answer.start(100);
   }
-  open_.emplace_back(&box);
-  box.exec();
-  std::erase_if(open_, [&box](const QPointer<QMessageBox>& b) { return b.isNull() || b == &box; });
+  open_.exec(box);
   if (QAbstractButton* clicked = box.clickedButton()) {
     if (int r = toResult(box.standardButton(clicked))) return r;
   }
-  return closedAnswer(set);
+  return msg::closedAnswer(buttons);
 }
 
 void QtMessageBoxes::stopWaiting() {
   waiting_ = false;
-  // Each box's loop ends as soon as the event that ends it has returned, the
-  // innermost first; its handler then goes on with the box's answer.
-  for (auto it = open_.rbegin(); it != open_.rend(); ++it)
-    if (!it->isNull()) (*it)->done(0);
+  open_.rejectAll();
 }
 
 void QtMessageBoxes::beep() {

@@ -9,13 +9,8 @@
 // really shown, waiting as it does for a user, until that file exists: it is
 // then answered with its default button, as Enter would.
 
-#include <QPointer>
-
-#include <vector>
-
+#include "platform/qt/open_dialogs.h"
 #include "platform/services.h"
-
-class QMessageBox;
 
 namespace platform::qt {
 
@@ -37,8 +32,7 @@ class QtMessageBoxes : public MessageBoxes {
  private:
   bool noMore_ = false;
   bool waiting_ = true;
-  // The boxes open now, the innermost last.
-  std::vector<QPointer<QMessageBox>> open_;
+  OpenDialogs open_;
 };
 
 }  // namespace platform::qt
