@@ -11,8 +11,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -85,11 +87,14 @@ class RecordFileTurnedFolder {
     aside_ = path_ + ".aside";
     fs::create_directory(aside_);
     turned_ = exchange();
+    unsupported_ = !turned_ && (errno == EINVAL || errno == ENOSYS);
   }
   ~RecordFileTurnedFolder() { release(); }
   RecordFileTurnedFolder(const RecordFileTurnedFolder&) = delete;
   RecordFileTurnedFolder& operator=(const RecordFileTurnedFolder&) = delete;
   bool turned() const { return turned_; }
+  // The file system cannot exchange two names.
+  bool unsupported() const { return unsupported_; }
   void release() {
     if (!turned_ || !exchange()) return;
     turned_ = false;
@@ -103,6 +108,7 @@ class RecordFileTurnedFolder {
   std::string path_;
   std::string aside_;
   bool turned_ = false;
+  bool unsupported_ = false;
 };
 
 // The EFIS alone, captured, recorded at the real-time interval.
@@ -156,8 +162,10 @@ class FailingWrites {
     if (!capture_.empty()) return;
     ASSERT_TRUE(waitFor([&] { return !run.recordFile().empty(); }, 60s)) << run.programOutput();
     turned_ = std::make_unique<RecordFileTurnedFolder>(run);
-    ASSERT_TRUE(turned_->turned()) << "the record file could not be exchanged with a folder";
+    ASSERT_TRUE(turned_->turned() || turned_->unsupported())
+        << "the record file could not be exchanged with a folder: " << std::strerror(errno);
   }
+  bool unsupported() const { return turned_ && turned_->unsupported(); }
   void release() {
     if (blocked_) blocked_->release();
     if (turned_) turned_->release();
@@ -183,6 +191,7 @@ TEST_P(UnpluggedWhileABoxIsOpen, TheAdapterIsOpenedAgainAndNoLineComesOutOfOrder
   ASSERT_NO_FATAL_FAILURE(run.start(kEfis, {"efis:COM41:rate=100:unplug@4:replug@7"}, 12,
                                     {{"TALBREN_ANSWER_WHEN", run.path("answer")}}));
   ASSERT_NO_FATAL_FAILURE(failing.begin(run));
+  if (failing.unsupported()) GTEST_SKIP() << "the file system cannot exchange two names in one step";
   ASSERT_TRUE(waitFor([&] { return boxesShown(run) > 0; }, 60s)) << "no write failed\n"
                                                                  << run.programOutput();
   ASSERT_TRUE(run.waitSimulator("unplug efis", 60s)) << testsupport::readFile(run.path("simulator.txt"));
@@ -252,6 +261,7 @@ TEST_P(EndedWhileABoxIsOpen, EveryLineSentIsWrittenOrRescued) {
   ASSERT_NO_FATAL_FAILURE(
       run.start(engine ? kEngine : kEfis, {device}, 4, {{"TALBREN_ANSWER_WHEN", run.path("never")}}));
   ASSERT_NO_FATAL_FAILURE(failing.begin(run));
+  if (failing.unsupported()) GTEST_SKIP() << "the file system cannot exchange two names in one step";
   ASSERT_TRUE(waitFor([&] { return boxesShown(run) > 0; }, 60s)) << "no write failed\n"
                                                                  << run.programOutput();
   ASSERT_NO_FATAL_FAILURE(run.waitUntilEverythingSentIsTaken());
